@@ -1,0 +1,38 @@
+# The kinds of target that the project is made of.
+
+# add_layer(<name> SOURCES <file>... [USES <target>...])
+# A static library, which passes what it uses on to its own users.
+function(add_layer name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;USES")
+    add_library(${name} STATIC ${arg_SOURCES})
+    target_link_libraries(${name} PUBLIC project_options ${arg_USES})
+endfunction()
+
+# add_dll(<name> SOURCES <file>... [USES <target>...])
+# <name>.dll, which exports what <name>.def lists and nothing else. The .def file spells each name with
+# its __stdcall suffix, which callers link against; the DLL's own table has the plain names.
+function(add_dll name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;USES")
+    add_library(${name} SHARED ${name}.def ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE project_options ${arg_USES})
+    target_link_options(${name} PRIVATE LINKER:--kill-at)
+    set_target_properties(${name} PROPERTIES PREFIX "")
+    # The linker's own import library would ask the DLL for the suffixed names.
+    add_custom_command(TARGET ${name} POST_BUILD VERBATIM
+        COMMAND ${CMAKE_DLLTOOL} --kill-at --input-def ${CMAKE_CURRENT_SOURCE_DIR}/${name}.def
+                --output-lib $<TARGET_LINKER_FILE:${name}>)
+endfunction()
+
+# add_suite(<name> [WINDOWS] SOURCES <file>... [USES <target>...])
+# The GoogleTest program <name>_tests, run as one CTest test since starting a process is slow under Wine.
+# WINDOWS marks a suite that opens windows: those share the focus and the mouse, so they take turns.
+function(add_suite name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "WINDOWS" "" "SOURCES;USES")
+    add_executable(${name}_tests ${arg_SOURCES})
+    target_link_libraries(${name}_tests PRIVATE test_main ${arg_USES})
+    add_test(NAME ${name} COMMAND wine $<TARGET_FILE:${name}_tests> --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+    if(arg_WINDOWS)
+        set_tests_properties(${name} PROPERTIES RESOURCE_LOCK display)
+    endif()
+endfunction()
