@@ -1,0 +1,53 @@
+#include "tests/support/live_objects.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <span>
+
+namespace {
+
+// Wine's GetGuiResources always answers 0, so its table of GDI handles is read directly.
+struct WineGdiEntry {
+    BYTE Before[14];
+    BYTE Type; // 0 while the entry is free
+    BYTE After[9];
+};
+static_assert(sizeof(WineGdiEntry) == 24);
+
+constexpr std::size_t kWineGdiEntries = 65536;
+constexpr std::size_t kProcessBlockInThreadBlock = 0x30;
+constexpr std::size_t kGdiTableInProcessBlock = 0x94;
+
+const void* PointerAt(const void* block, std::size_t offset)
+{
+    return static_cast<const void* const*>(block)[offset / sizeof(void*)];
+}
+
+} // namespace
+
+int LiveGdiObjects()
+{
+    const void* processBlock = nullptr;
+    asm("movl %%fs:%c1, %0" : "=r"(processBlock) : "i"(kProcessBlockInThreadBlock));
+    const auto* table = static_cast<const WineGdiEntry*>(PointerAt(processBlock, kGdiTableInProcessBlock));
+    return std::count_if(table, table + kWineGdiEntries,
+                         [](const WineGdiEntry& entry) { return entry.Type; });
+}
+
+int LiveHeapBlocks()
+{
+    std::array<HANDLE, 64> heaps{};
+    const std::size_t count =
+        std::min<std::size_t>(GetProcessHeaps(heaps.size(), heaps.data()), heaps.size());
+    int blocks = 0;
+    for (const HANDLE heap : std::span(heaps).first(count)) {
+        HeapLock(heap);
+        for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);)
+            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) ++blocks;
+        HeapUnlock(heap);
+    }
+    return blocks;
+}

@@ -1,0 +1,8 @@
+// Counts of what the process holds, to be compared before and after the code under test. GDI and the C
+// run time keep a few objects from their first use on, so run that code once before counting.
+#pragma once
+
+int LiveGdiObjects();
+
+// Blocks in all the heaps of the process.
+int LiveHeapBlocks();
