@@ -1,0 +1,15 @@
+// The status codes that every library, the engine and the dialogs answer with.
+#pragma once
+
+inline constexpr int RESULT_SUCCESS = 1;
+inline constexpr int RESULT_DIALOG_OK = 100;
+inline constexpr int RESULT_DIALOG_CANCEL = 101;
+
+inline constexpr int RESULT_NO_MEMORY = -1;
+inline constexpr int RESULT_INVALID_BITMAP = -2;
+inline constexpr int RESULT_INVALID_PARAMETER = -13;
+inline constexpr int RESULT_FEATURE_UNAVAILABLE = -16;
+inline constexpr int RESULT_USER_ABORT = -100;
+inline constexpr int RESULT_COMMON_DIALOG_FAILED = -150;
+inline constexpr int RESULT_DIALOGS_NOT_READY = -152;
+inline constexpr int RESULT_INVALID_STRUCT_SIZE = -789;
