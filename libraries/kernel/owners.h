@@ -17,6 +17,14 @@ using Block = std::unique_ptr<T, HandleCloser<KrnFreeBlock>>;
 
 inline bool HasPixels(const KernelBitmap* bitmap) { return bitmap && (bitmap->Flags & KRN_BITMAP_ALLOCATED); }
 
+// Width and height as the image is shown.
+inline SIZE ViewSize(const KernelBitmap& bitmap)
+{
+    const bool turned =
+        bitmap.ViewPerspective >= KRN_VIEW_LEFT_TOP && bitmap.ViewPerspective <= KRN_VIEW_LEFT_BOTTOM;
+    return turned ? SIZE{bitmap.Height, bitmap.Width} : SIZE{bitmap.Width, bitmap.Height};
+}
+
 // A bitmap record whose image goes with it.
 class OwnedBitmap {
 public:
