@@ -6,6 +6,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 # Static analysis reads the compile commands, and cannot follow response files.
 set(CMAKE_CXX_USE_RESPONSE_FILE_FOR_INCLUDES OFF)
+# CMake does not ask the resource compiler which headers a script includes, but its preprocessor can tell.
+set(CMAKE_DEPFILE_FLAGS_RC "--preprocessor-arg=-MD --preprocessor-arg=-MF<DEP_FILE> --preprocessor-arg=-MT<DEP_TARGET>")
+set(CMAKE_RC_DEPFILE_FORMAT gcc)
 
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_SHARED_LINKER_FLAGS_RELEASE "-s")

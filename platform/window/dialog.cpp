@@ -1,0 +1,140 @@
+#include "platform/window/dialog.h"
+
+#include "platform/gdi/geometry.h"
+#include "platform/window/module.h"
+
+#include <algorithm>
+
+namespace wnd {
+namespace {
+
+WindowRef OwnerFor(HWND parent)
+{
+    const HWND owner = parent ? GetAncestor(parent, GA_ROOT) : GetActiveWindow();
+    return WindowRef(owner == GetDesktopWindow() ? nullptr : owner);
+}
+
+void Center(WindowRef dialog, WindowRef owner)
+{
+    const bool ownerShows = owner && owner.IsShown() && !IsIconic(owner.Handle());
+    MONITORINFO monitor{.cbSize = sizeof monitor};
+    GetMonitorInfoA(MonitorFromWindow((owner ? owner : dialog).Handle(), MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT anchor = ownerShows ? owner.ScreenRect() : monitor.rcWork;
+    dialog.SetBounds(CenteredOn(anchor, gdi::SizeOf(dialog.ScreenRect()), monitor.rcWork));
+}
+
+} // namespace
+
+RECT CenteredOn(const RECT& anchor, SIZE size, const RECT& workArea)
+{
+    const LONG left = anchor.left + (gdi::Width(anchor) - size.cx) / 2;
+    const LONG top = anchor.top + (gdi::Height(anchor) - size.cy) / 2;
+    return gdi::RectAt({std::max(workArea.left, std::min(left, workArea.right - size.cx)),
+                        std::max(workArea.top, std::min(top, workArea.bottom - size.cy))},
+                       size);
+}
+
+int Dialog::DoModal()
+{
+    result_.reset();
+    const WindowRef owner = OwnerFor(parent_);
+    const bool ownerWasEnabled = owner && owner.IsEnabled();
+    if (ownerWasEnabled) owner.Enable(false);
+
+    CreateDialogParamA(Module(), MAKEINTRESOURCEA(templateId_), owner.Handle(), DialogProcedure,
+                       reinterpret_cast<LPARAM>(this));
+    if (Handle() && !HasEnded()) {
+        Center(*this, owner);
+        ShowWindow(Handle(), SW_SHOWNORMAL);
+        UpdateWindow(Handle());
+        RunLoop();
+    }
+
+    // In this order, or Windows would pass the disabled owner over and activate another program.
+    if (ownerWasEnabled) owner.Enable();
+    if (owner && GetActiveWindow() == Handle()) SetActiveWindow(owner.Handle());
+    Destroy();
+    return result_.value_or(kAborted);
+}
+
+void Dialog::End(int result) noexcept
+{
+    if (HasEnded()) return;
+    result_ = result;
+    // The loop may be waiting for a message. This one goes to the thread if the window is gone.
+    PostMessageA(Handle(), WM_NULL, 0, 0);
+}
+
+void Dialog::RunLoop()
+{
+    while (!HasEnded()) {
+        MSG message{};
+        if (GetMessageA(&message, nullptr, 0, 0) <= 0) {
+            // The loops further out have to end too.
+            if (message.message == WM_QUIT) PostQuitMessage(static_cast<int>(message.wParam));
+            End(kAborted);
+        } else if (!PreTranslate(message)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+    }
+}
+
+// Offers the message to its window and then to each parent up to the dialog.
+bool Dialog::PreTranslate(MSG& message) noexcept
+{
+    if (message.hwnd != Handle() && !IsChild(Handle(), message.hwnd)) return false;
+    try {
+        for (HWND handle = message.hwnd; handle && handle != Handle(); handle = GetParent(handle)) {
+            Window* const window = FromHandle(handle);
+            if (window && window->PreTranslateMessage(message)) return true;
+        }
+        return PreTranslateMessage(message);
+    } catch (...) {
+        OnHandlerFailed();
+        return true;
+    }
+}
+
+bool Dialog::PreTranslateMessage(MSG& message) { return IsDialogMessageA(Handle(), &message); }
+
+// Only starts the dialog: from then on its messages come through the subclass, like any window's.
+INT_PTR CALLBACK Dialog::DialogProcedure(HWND handle, UINT id, WPARAM /*wParam*/, LPARAM lParam)
+{
+    if (id != WM_INITDIALOG || FromHandle(handle)) return FALSE;
+    auto* const dialog = reinterpret_cast<Dialog*>(lParam);
+    if (dialog->Subclass(handle)) return dialog->Initialise();
+    DestroyWindow(handle);
+    return FALSE;
+}
+
+bool Dialog::Initialise() noexcept
+{
+    try {
+        if (UpdateData(Direction::ToControls)) return OnInitDialog() && !HasEnded();
+        End(kAborted);
+    } catch (...) {
+        OnHandlerFailed();
+    }
+    return false;
+}
+
+bool Dialog::UpdateData(Direction direction)
+{
+    const auto quiet = IgnoreControls();
+    DataExchange exchange(*this, direction);
+    DoDataExchange(exchange);
+    return exchange.Succeeded();
+}
+
+void Dialog::OnOK()
+{
+    if (UpdateData(Direction::ToMembers)) End(IDOK);
+}
+
+bool Dialog::HandleMessage(Message& message)
+{
+    return Dispatch(*this, message, OnClicked(IDOK, &Dialog::OnOK), OnClicked(IDCANCEL, &Dialog::OnCancel));
+}
+
+} // namespace wnd

@@ -1,0 +1,151 @@
+#include "platform/window/window.h"
+
+#include "platform/gdi/geometry.h"
+#include "platform/window/module.h"
+
+namespace wnd {
+namespace {
+
+constexpr char kObjectProperty[] = "QXRDE14N.Window";
+constexpr LRESULT kCreationFailed = -1;
+
+WNDPROC ExchangeProcedure(HWND handle, WNDPROC procedure)
+{
+    return reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
+}
+
+// The control that a message to its parent is about, if it is such a message.
+HWND ControlBehind(const Message& message)
+{
+    if (message.LParam == 0) return nullptr;
+    switch (message.Id) {
+    case WM_COMMAND: return decode::LParamPointer<HWND>(message);
+    case WM_NOTIFY: return decode::Record<const NMHDR>(message).hwndFrom;
+    case WM_DRAWITEM: return decode::Record<const DRAWITEMSTRUCT>(message).hwndItem;
+    default: return nullptr;
+    }
+}
+
+HWND CreateHandle(const char* className, const CreateParams& params, void* creationData)
+{
+    const RECT& bounds = params.Bounds;
+    return CreateWindowExA(params.ExStyle, className, params.Text, params.Style, bounds.left, bounds.top,
+                           gdi::Width(bounds), gdi::Height(bounds), params.Parent,
+                           reinterpret_cast<HMENU>(params.Id), Module(), creationData);
+}
+
+} // namespace
+
+Window::~Window() { Destroy(); }
+
+Window* Window::FromHandle(HWND handle)
+{
+    if (GetWindowThreadProcessId(handle, nullptr) != GetCurrentThreadId()) return nullptr;
+    return static_cast<Window*>(GetPropA(handle, kObjectProperty));
+}
+
+bool Window::Create(const WindowClass& windowClass, CreateParams params)
+{
+    if (Handle() || !windowClass.Register(CreationProcedure)) return false;
+    PreCreateWindow(params);
+    return CreateHandle(windowClass.name_, params, this) != nullptr;
+}
+
+bool Window::Create(const char* systemClass, CreateParams params)
+{
+    if (Handle()) return false;
+    PreCreateWindow(params);
+    const HWND handle = CreateHandle(systemClass, params, nullptr);
+    if (Subclass(handle)) return true;
+    DestroyWindow(handle);
+    return false;
+}
+
+bool Window::Subclass(HWND handle)
+{
+    if (!Attach(handle)) return false;
+    OnAttached();
+    return true;
+}
+
+void Window::Destroy()
+{
+    if (Handle()) DestroyWindow(Handle());
+    // Still attached if the window was being destroyed already, or is not ours to destroy.
+    if (Handle()) Detach();
+}
+
+bool Window::Attach(HWND handle)
+{
+    if (Handle() || !handle || FromHandle(handle) || !SetPropA(handle, kObjectProperty, this)) return false;
+    SetHandle(handle);
+    replacedProcedure_ = ExchangeProcedure(handle, Procedure);
+    return true;
+}
+
+void Window::Detach()
+{
+    ExchangeProcedure(Handle(), replacedProcedure_);
+    RemovePropA(Handle(), kObjectProperty);
+    SetHandle(nullptr);
+}
+
+// The procedure of our own classes: it attaches the object, and then stands for Windows' handling.
+LRESULT CALLBACK Window::CreationProcedure(HWND handle, UINT id, WPARAM wParam, LPARAM lParam)
+{
+    if (id != WM_NCCREATE || FromHandle(handle)) return DefWindowProcA(handle, id, wParam, lParam);
+    auto* const window = static_cast<Window*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+    return window && window->Attach(handle) && window->Deliver({id, wParam, lParam});
+}
+
+LRESULT CALLBACK Window::Procedure(HWND handle, UINT id, WPARAM wParam, LPARAM lParam)
+{
+    auto* const window = static_cast<Window*>(GetPropA(handle, kObjectProperty));
+    if (!window) return DefWindowProcA(handle, id, wParam, lParam);
+
+    const LRESULT result = window->Deliver({id, wParam, lParam});
+    if (id == WM_NCDESTROY) {
+        window->Detach();
+        window->OnDetached();
+    }
+    return result;
+}
+
+LRESULT Window::Deliver(Message message) noexcept
+{
+    const ScopeExit restore(
+        [this, outer = std::exchange(currentMessage_, &message)] { currentMessage_ = outer; });
+    try {
+        return Route(message) ? message.Result : Default();
+    } catch (...) {
+        OnHandlerFailed();
+        return message.Id == WM_CREATE ? kCreationFailed : 0;
+    }
+}
+
+bool Window::Route(Message& message)
+{
+    const HWND sender = ControlBehind(message);
+    if (!sender) return HandleMessage(message);
+
+    if (Window* const control = FromHandle(sender); control && control != this) {
+        Message reflected = message;
+        reflected.Reflected = true;
+        if (control->HandleMessage(reflected)) {
+            message.Result = reflected.Result;
+            return true;
+        }
+    }
+    if (ignoringControls_ && message.Id != WM_DRAWITEM) return false;
+    return HandleMessage(message);
+}
+
+LRESULT Window::Default()
+{
+    if (!Handle() || !currentMessage_) return 0;
+    return CallWindowProcA(replacedProcedure_, Handle(), currentMessage_->Id, currentMessage_->WParam,
+                           currentMessage_->LParam);
+}
+
+} // namespace wnd
