@@ -1,0 +1,13 @@
+// The styles that the dialog templates share.
+#pragma once
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#define MODAL_DIALOG DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU
+#define HIDDEN NOT WS_VISIBLE
+#define STYLE_TREE                                                                                           \
+    TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP
+#define COLOR_BUTTON BS_OWNERDRAW | WS_TABSTOP
+#define PREVIEW_AREA BS_OWNERDRAW | WS_DISABLED
