@@ -7,6 +7,8 @@ inline constexpr int RESULT_DIALOG_CANCEL = 101;
 
 inline constexpr int RESULT_NO_MEMORY = -1;
 inline constexpr int RESULT_INVALID_BITMAP = -2;
+inline constexpr int RESULT_FILE_UNREADABLE = -9;
+inline constexpr int RESULT_FILE_NOT_FOUND = -10;
 inline constexpr int RESULT_INVALID_PARAMETER = -13;
 inline constexpr int RESULT_FEATURE_UNAVAILABLE = -16;
 inline constexpr int RESULT_USER_ABORT = -100;
