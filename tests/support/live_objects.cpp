@@ -26,6 +26,15 @@ const void* PointerAt(const void* block, std::size_t offset)
     return static_cast<const void* const*>(block)[offset / sizeof(void*)];
 }
 
+// With its checks on, Wine holds back the blocks freed last and lists them as busy. Filling that queue
+// makes it weigh the same in every count.
+void FillQueueOfFreedBlocks(HANDLE heap)
+{
+    constexpr int kQueueLength = 1024;
+    for (int block = 0; block < kQueueLength; ++block)
+        HeapFree(heap, 0, HeapAlloc(heap, 0, 1));
+}
+
 } // namespace
 
 int LiveGdiObjects()
@@ -44,6 +53,7 @@ int LiveHeapBlocks()
         std::min<std::size_t>(GetProcessHeaps(heaps.size(), heaps.data()), heaps.size());
     int blocks = 0;
     for (const HANDLE heap : std::span(heaps).first(count)) {
+        FillQueueOfFreedBlocks(heap);
         HeapLock(heap);
         for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);)
             if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) ++blocks;
