@@ -81,6 +81,7 @@ int WINAPI KrnChangeDepth(KernelBitmap* bitmap, int bitsPerPixel)
     if (bitsPerPixel == surface->Depth()) return RESULT_SUCCESS;
     // A palette that still fits is kept, so that no colour changes.
     const bool keepsPalette = surface->HasPalette() && surface->Depth() < bitsPerPixel;
-    return Recode(bitmap, bitsPerPixel, keepsPalette ? surface->Format().Colors : GeneralPalette(),
+    return Recode(bitmap, bitsPerPixel,
+                  keepsPalette ? surface->Format().Colors : GeneralPalette(bitsPerPixel),
                   [](const Surface& target, COLORREF color) { return target.ValueOf(color); });
 }

@@ -114,7 +114,8 @@ HPALETTE WINAPI KrnMakePaintPalette(HDC dc, const KernelBitmap* bitmap)
 {
     const Surface* surface = SurfaceOf(bitmap);
     if (!surface || !dc) return nullptr;
-    if (!surface->HasPalette()) return IsPaletteDevice(dc) ? PaletteOf(GeneralPalette()) : nullptr;
+    if (!surface->HasPalette())
+        return IsPaletteDevice(dc) ? PaletteOf(GeneralPalette(gdi::kMaxPaletteDepth)) : nullptr;
 
     ColorTable colors = surface->Format().Colors;
     ReplaceLevels(colors, ShownLevels(*bitmap));

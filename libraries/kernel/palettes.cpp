@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace imaging {
 namespace {
@@ -16,6 +17,7 @@ constexpr RGBQUAD Entry(int red, int green, int blue)
             .rgbRed = static_cast<BYTE>(red)};
 }
 
+constexpr int kWhiteIndex = 1;
 constexpr RGBQUAD kBasicColors[] = {
     Entry(0, 0, 0),     Entry(255, 255, 255), Entry(128, 128, 128), Entry(192, 192, 192),
     Entry(128, 0, 0),   Entry(0, 128, 0),     Entry(0, 0, 128),     Entry(128, 128, 0),
@@ -62,7 +64,13 @@ int Nearest(std::span<const Color> palette, COLORREF color)
 
 } // namespace
 
-const ColorTable& GeneralPalette() { return kGeneralPalette; }
+ColorTable GeneralPalette(int bitsPerPixel)
+{
+    // GDI's raster operations take the last index for white, as they take the first for black.
+    ColorTable table = kGeneralPalette;
+    if (const int size = gdi::PaletteSizeAt(bitsPerPixel)) std::swap(table[kWhiteIndex], table[size - 1]);
+    return table;
+}
 
 const ColorTable& GrayPalette() { return kGrayPalette; }
 

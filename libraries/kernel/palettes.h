@@ -15,8 +15,8 @@ using ColorTable = std::array<RGBQUAD, gdi::kMaxPaletteSize>;
 constexpr COLORREF ColorOf(RGBQUAD color) { return RGB(color.rgbRed, color.rgbGreen, color.rgbBlue); }
 constexpr COLORREF ColorOf(PALETTEENTRY color) { return RGB(color.peRed, color.peGreen, color.peBlue); }
 
-// Its first 2, its first 16 and all its entries each make a palette for any picture.
-const ColorTable& GeneralPalette();
+// A palette for any picture, in as many entries as the depth has.
+ColorTable GeneralPalette(int bitsPerPixel);
 const ColorTable& GrayPalette();
 
 // The first of the nearest entries.

@@ -116,7 +116,8 @@ int WINAPI KrnNewBitmap(KernelBitmap* bitmap, UINT size, UINT /*memoryFlags*/, i
     if (data && dataSize < gdi::DibRowBytes(width, depth) * height) return RESULT_INVALID_PARAMETER;
 
     return Guarded([&] {
-        const std::span colors(palette ? palette : GeneralPalette().data(), gdi::PaletteSizeAt(depth));
+        const ColorTable general = GeneralPalette(depth);
+        const std::span colors(palette ? palette : general.data(), gdi::PaletteSizeAt(depth));
         Surface surface({width, height}, depth, colors);
         if (data) ReadRows(surface, static_cast<const BYTE*>(data), order);
         *bitmap = RecordOf(std::move(surface));
