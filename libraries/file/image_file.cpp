@@ -38,17 +38,16 @@ int ImageFile::Open(const char* path)
 
     UINT width = 0;
     UINT height = 0;
-    GUID format{};
     HRESULT result = OpenFrame(path);
     if (SUCCEEDED(result)) result = frame_->GetSize(&width, &height);
-    if (SUCCEEDED(result)) result = frame_->GetPixelFormat(&format);
+    if (SUCCEEDED(result)) result = frame_->GetPixelFormat(&storedFormat_);
     if (FAILED(result)) return StatusOf(result);
 
     const std::uint64_t pixels = std::uint64_t{width} * height;
     if (pixels == 0) return RESULT_FILE_UNREADABLE;
     if (pixels > kMostPixels) return RESULT_NO_MEMORY;
     size_ = {static_cast<LONG>(width), static_cast<LONG>(height)};
-    layout_ = LayoutFor(format);
+    layout_ = LayoutFor(storedFormat_);
     return RESULT_SUCCESS;
 }
 
@@ -107,8 +106,13 @@ HRESULT ImageFile::ReadPalette(std::span<RGBQUAD> colors) const
 
 HRESULT ImageFile::ReadPixels(const KernelBitmap& bitmap) const
 {
-    com::Ptr<IWICBitmapSource> source;
-    const HRESULT result = WICConvertBitmapSource(*layout_.Format, frame_.get(), source.put());
-    if (FAILED(result)) return result;
+    com::Ptr<IWICBitmapSource> source(frame_.get());
+    if (storedFormat_ != *layout_.Format) {
+        // Not every pair of formats has a converter, but all have one to and from this one.
+        com::Ptr<IWICBitmapSource> between;
+        HRESULT result = WICConvertBitmapSource(GUID_WICPixelFormat32bppBGRA, frame_.get(), between.put());
+        if (SUCCEEDED(result)) result = WICConvertBitmapSource(*layout_.Format, between.get(), source.put());
+        if (FAILED(result)) return result;
+    }
     return source->CopyPixels(nullptr, bitmap.BytesPerRow, bitmap.BytesPerRow * bitmap.Height, bitmap.Pixels);
 }

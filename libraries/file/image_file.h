@@ -39,5 +39,6 @@ private:
     com::Ptr<IWICBitmapDecoder> decoder_;
     com::Ptr<IWICBitmapFrameDecode> frame_;
     SIZE size_{};
+    GUID storedFormat_{};
     Layout layout_;
 };
