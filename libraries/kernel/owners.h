@@ -15,6 +15,13 @@ using BitmapDc = UniqueHandle<HDC, KrnReleaseBitmapDc>;
 template <typename T>
 using Block = std::unique_ptr<T, HandleCloser<KrnFreeBlock>>;
 
+// Zero-filled elements, or nothing when there is no memory.
+template <typename Element>
+Block<Element[]> AllocateBlock(UINT count)
+{
+    return Block<Element[]>(static_cast<Element*>(KrnAllocZeroed(count, sizeof(Element))));
+}
+
 inline bool HasPixels(const KernelBitmap* bitmap) { return bitmap && (bitmap->Flags & KRN_BITMAP_ALLOCATED); }
 
 // Width and height as the image is shown.

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <span>
 
 constexpr bool operator==(const POINT& a, const POINT& b) { return a.x == b.x && a.y == b.y; }
 constexpr bool operator==(const SIZE& a, const SIZE& b) { return a.cx == b.cx && a.cy == b.cy; }
@@ -57,6 +58,16 @@ constexpr RECT Intersection(const RECT& a, const RECT& b)
 {
     return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
             std::min(a.bottom, b.bottom)};
+}
+
+// Of at least one point. The last row and column of points lie on its far edges.
+constexpr RECT BoundingBox(std::span<const POINT> points)
+{
+    RECT box = RectAt(points.front(), {});
+    for (const POINT& point : points)
+        box = {std::min(box.left, point.x), std::min(box.top, point.y), std::max(box.right, point.x),
+               std::max(box.bottom, point.y)};
+    return box;
 }
 
 } // namespace gdi

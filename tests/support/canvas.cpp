@@ -6,18 +6,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-Canvas::Canvas(SIZE size, COLORREF fill) : size_(size)
+Canvas::Canvas(SIZE size, COLORREF fill) : size_(size), picture_(gdi::DibPicture::Make(size, 32).value())
 {
-    const BITMAPINFO topDown{{.biSize = sizeof(BITMAPINFOHEADER),
-                              .biWidth = size.cx,
-                              .biHeight = -size.cy,
-                              .biPlanes = 1,
-                              .biBitCount = 32}};
-    void* bits = nullptr;
-    picture_ = gdi::WorkPicture::Holding(
-        gdi::Bitmap(CreateDIBSection(nullptr, &topDown, DIB_RGB_COLORS, &bits, nullptr, 0)), nullptr);
-    if (!picture_) throw std::runtime_error("cannot make a canvas");
-    bits_ = static_cast<std::uint32_t*>(bits);
     Fill(fill);
 }
 
@@ -31,19 +21,17 @@ Canvas Canvas::CopyOf(HDC dc, const RECT& area)
 COLORREF Canvas::Pixel(int x, int y) const
 {
     if (!gdi::Contains(Bounds(), {x, y})) throw std::out_of_range("no such pixel on the canvas");
-    GdiFlush();
-    return SwapRedAndBlue(bits_[y * size_.cx + x]);
+    return SwapRedAndBlue(picture_.Pixels()[y * size_.cx + x]);
 }
 
 std::vector<COLORREF> Canvas::Pixels(const RECT& area) const
 {
     if (gdi::IsEmpty(area)) return {};
     if (gdi::Intersection(area, Bounds()) != area) throw std::out_of_range("no such area on the canvas");
-    GdiFlush();
     std::vector<COLORREF> pixels(gdi::Width(area) * gdi::Height(area));
     auto next = pixels.begin();
     for (int y = area.top; y < area.bottom; ++y) {
-        const std::uint32_t* row = bits_ + y * size_.cx;
+        const std::uint32_t* row = picture_.Pixels() + y * size_.cx;
         next = std::transform(row + area.left, row + area.right, next, SwapRedAndBlue);
     }
     return pixels;
@@ -55,9 +43,9 @@ void Canvas::Fill(COLORREF color, const RECT& area)
 {
     const RECT inside = gdi::Intersection(area, Bounds());
     if (gdi::IsEmpty(inside)) return;
-    GdiFlush();
     for (int y = inside.top; y < inside.bottom; ++y)
-        std::fill_n(bits_ + y * size_.cx + inside.left, gdi::Width(inside), SwapRedAndBlue(color));
+        std::fill_n(picture_.Pixels() + y * size_.cx + inside.left, gdi::Width(inside),
+                    SwapRedAndBlue(color));
 }
 
 void Canvas::SavePng(const std::string& path) const { WritePngFile(path, size_, Pixels()); }

@@ -1,13 +1,12 @@
 // A picture that GDI draws on and a test reads.
 #pragma once
 
+#include "platform/gdi/dib_picture.h"
 #include "platform/gdi/geometry.h"
-#include "platform/gdi/work_picture.h"
 
 #include <windows.h>
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +24,7 @@ public:
     // What a device context shows in an area: a screenshot, or a picture of another depth made readable.
     static Canvas CopyOf(HDC dc, const RECT& area);
 
-    HDC Dc() const { return picture_->Dc(); }
+    HDC Dc() const { return picture_.Dc(); }
     SIZE Size() const { return size_; }
     RECT Bounds() const { return gdi::RectOf(size_); }
 
@@ -44,10 +43,10 @@ public:
     template <typename ColorAt>
     void Paint(ColorAt colorAt)
     {
-        GdiFlush();
+        std::uint32_t* pixel = picture_.Pixels();
         for (int y = 0; y < size_.cy; ++y)
             for (int x = 0; x < size_.cx; ++x)
-                bits_[y * size_.cx + x] = SwapRedAndBlue(colorAt(x, y));
+                *pixel++ = SwapRedAndBlue(colorAt(x, y));
     }
 
     // Throws when the file cannot be written. Under Wine a Unix path will do.
@@ -60,6 +59,5 @@ private:
     }
 
     SIZE size_;
-    std::uint32_t* bits_ = nullptr;
-    std::optional<gdi::WorkPicture> picture_;
+    gdi::DibPicture picture_;
 };
