@@ -1,0 +1,17 @@
+// Effects that unroll the new picture over the old one like a carpet.
+#pragma once
+
+#include "engine/effects/effect_context.h"
+
+int EfxRollFromLeft(EfxContext& context);
+int EfxRollFromRight(EfxContext& context);
+int EfxRollFromTop(EfxContext& context);
+int EfxRollFromBottom(EfxContext& context);
+
+int EfxRollTopFromRightBottomFromLeft(EfxContext& context);
+int EfxRollTopFromLeftBottomFromRight(EfxContext& context);
+int EfxRollLeftFromBottomRightFromTop(EfxContext& context);
+int EfxRollLeftFromTopRightFromBottom(EfxContext& context);
+
+int EfxRollQuadrants(EfxContext& context, int reserved, int topLeft, int topRight, int bottomLeft,
+                     int bottomRight);

@@ -1,0 +1,55 @@
+#include "engine/effects/steps.h"
+
+namespace {
+
+LONGLONG CounterNow()
+{
+    LARGE_INTEGER count;
+    QueryPerformanceCounter(&count);
+    return count.QuadPart;
+}
+
+} // namespace
+
+void EfxDelay(UINT milliseconds)
+{
+    if (milliseconds == 0) return;
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    const LONGLONG start = CounterNow();
+    while ((CounterNow() - start) * 1000 / frequency.QuadPart < milliseconds) {
+    }
+}
+
+StepProgress::StepProgress(UINT steps)
+    : callback_(steps > 0 ? KrnGetStatusCallback(&userData_) : nullptr), steps_(steps)
+{
+    if (callback_) result_ = callback_(0, userData_);
+}
+
+bool StepProgress::Advance()
+{
+    if (!callback_) return true;
+    carry_ += 100;
+    if (carry_ >= steps_) {
+        percent_ += carry_ / steps_;
+        carry_ %= steps_;
+        result_ = callback_(percent_, userData_);
+    }
+    return MayGoOn();
+}
+
+int PlayFrom(Edge start, LaneStep move, const EfxContext& context)
+{
+    const Lane lane(context.Bounds(), start);
+    return PlaySteps(context, StepsAlong(context, lane), [&](int step) { move(context, lane, step); });
+}
+
+int PlayInOpposedHalves(Edge firstStart, LaneStep move, const EfxContext& context)
+{
+    const Lane whole(context.Bounds(), firstStart);
+    return PlaySteps(context, StepsAlong(context, whole), [&](int step) {
+        for (const Lane& half : whole.OpposedHalves())
+            move(context, half, step);
+    });
+}
