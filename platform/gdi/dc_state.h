@@ -27,6 +27,17 @@ using ScopedBkColor = ScopedSetting<COLORREF, SetBkColor>;
 using ScopedBkMode = ScopedSetting<int, SetBkMode>;
 using ScopedMixMode = ScopedSetting<int, SetROP2>;
 using ScopedStretchMode = ScopedSetting<int, SetStretchBltMode>;
+using ScopedFillMode = ScopedSetting<int, SetPolyFillMode>;
+
+// Selects the context's own brush in a colour. Nothing is created, so nothing can fail.
+class [[nodiscard]] ScopedSolidBrush {
+public:
+    ScopedSolidBrush(HDC dc, COLORREF color) : color_(dc, color), selection_(dc, GetStockObject(DC_BRUSH)) {}
+
+private:
+    ScopedSetting<COLORREF, SetDCBrushColor> color_;
+    ScopedSelection selection_;
+};
 
 enum class PaletteRole { Foreground, Background };
 

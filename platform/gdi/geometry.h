@@ -21,6 +21,7 @@ namespace gdi {
 
 constexpr int Width(const RECT& rect) { return rect.right - rect.left; }
 constexpr int Height(const RECT& rect) { return rect.bottom - rect.top; }
+constexpr int ShorterSide(const RECT& rect) { return std::min(Width(rect), Height(rect)); }
 constexpr SIZE SizeOf(const RECT& rect) { return {Width(rect), Height(rect)}; }
 constexpr POINT TopLeft(const RECT& rect) { return {rect.left, rect.top}; }
 constexpr bool IsEmpty(const RECT& rect) { return rect.right <= rect.left || rect.bottom <= rect.top; }
@@ -46,6 +47,8 @@ constexpr RECT Inflated(const RECT& rect, int dx, int dy)
 {
     return {rect.left - dx, rect.top - dy, rect.right + dx, rect.bottom + dy};
 }
+
+constexpr RECT Shrunk(const RECT& rect, int by) { return Inflated(rect, -by, -by); }
 
 constexpr RECT Normalised(const RECT& rect)
 {
