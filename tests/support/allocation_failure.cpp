@@ -71,6 +71,7 @@ const Hook kHooks[] = {
     HOOK(CreateRectRgn),
     HOOK(CreateRectRgnIndirect),
     HOOK(CreateSolidBrush),
+    HOOK(ExtCreatePen),
     HOOK(ExtCreateRegion),
     HOOK(PathToRegion),
     HOOK(calloc),
