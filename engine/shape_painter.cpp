@@ -14,12 +14,18 @@
 
 #include <windowsx.h>
 
+#include <initializer_list>
 #include <optional>
 
 namespace {
 
 // The brush where the source is black, the destination where it is white.
 constexpr DWORD ROP_BRUSH_THROUGH_MASK = 0x00B8074A;
+
+struct Silhouette {
+    POINT Offset;
+    COLORREF Color;
+};
 
 // Paints a shape over a work picture. Each step answers false when memory is short.
 class ShapeLayers {
@@ -48,8 +54,8 @@ private:
     bool PaintBevelSides(const ShapeBevel& bevel, int width, const RECT& area, const RECT& figure);
     void PaintBevelJoins(const ShapeBevel& bevel, int width, const RECT& lit);
     bool ShowBackground(const RECT& figure);
-    void PaintThrough(const gdi::WorkPicture& silhouette, const RECT& area, COLORREF color);
-    RECT RightAngledFigure() const;
+    bool PaintSilhouettes(const RECT& area, const RECT& figure, std::initializer_list<Silhouette> copies);
+    RECT RightAngledBox(const RECT& figure) const;
 
     HDC work_;
     const ShapeSettings& shape_;
@@ -80,10 +86,7 @@ bool ShapeLayers::PaintShadow()
         const auto outward = [&](LONG depth) { return depth < 0 ? -bevel : depth > 0 ? bevel : 0; };
         offset = offset + POINT{outward(offset.x), outward(offset.y)};
     }
-    const auto silhouette = MakeSilhouette(work_, shape_, area, figure, border_);
-    if (!silhouette) return false;
-    PaintThrough(*silhouette, gdi::Moved(area, offset), shape_.Shadow.Color);
-    return true;
+    return PaintSilhouettes(area, figure, {{offset, shape_.Shadow.Color}});
 }
 
 bool ShapeLayers::PaintOuterBevel()
@@ -93,7 +96,7 @@ bool ShapeLayers::PaintOuterBevel()
     if (!PaintBevelSides(shape_.Outer, width, layout_.Outer, layout_.Figure)) return false;
     if (!IsRightAngled(shape_.Style)) return true;
 
-    const RECT lit = gdi::Moved(RightAngledFigure(), {-width, -width});
+    const RECT lit = gdi::Moved(RightAngledBox(layout_.Outer), {-width, -width});
     if (border_.Style != SHAPE_BORDER_NONE) {
         PaintBevelJoins(shape_.Outer, width, lit);
     } else {
@@ -116,9 +119,7 @@ bool ShapeLayers::PaintInnerBevel()
     const RECT inner = gdi::Shrunk(layout_.Figure, width);
     const RECT core = gdi::Shrunk(inner, border_.Thickness);
     if (!PaintBevelSides(shape_.Inner, width, inner, core)) return false;
-    PaintBevelJoins(
-        shape_.Inner, width,
-        gdi::Moved(gdi::Shrunk(RightAngledFigure(), width + border_.Thickness), {-width, -width}));
+    PaintBevelJoins(shape_.Inner, width, gdi::Moved(RightAngledBox(core), {-width, -width}));
 
     const RECT coreWithoutPen{core.left, core.top, core.right + 1, core.bottom + 1};
     return DrawFilledFigure(work_, shape_, coreWithoutPen, ShapeBorder{}) && ShowBackground(inner);
@@ -126,11 +127,9 @@ bool ShapeLayers::PaintInnerBevel()
 
 bool ShapeLayers::PaintBevelSides(const ShapeBevel& bevel, int width, const RECT& area, const RECT& figure)
 {
-    const auto silhouette = MakeSilhouette(work_, shape_, area, figure, border_);
-    if (!silhouette) return false;
-    PaintThrough(*silhouette, gdi::Moved(area, {-width, -width}), bevel.TopLeftColor());
-    PaintThrough(*silhouette, gdi::Moved(area, {width, width}), bevel.BottomRightColor());
-    return true;
+    const Silhouette lit{{-width, -width}, bevel.TopLeftColor()};
+    const Silhouette shaded{{width, width}, bevel.BottomRightColor()};
+    return PaintSilhouettes(area, figure, {lit, shaded});
 }
 
 void ShapeLayers::PaintBevelJoins(const ShapeBevel& bevel, int width, const RECT& lit)
@@ -148,15 +147,28 @@ bool ShapeLayers::ShowBackground(const RECT& figure)
                                  SRCCOPY) == RESULT_SUCCESS;
 }
 
-void ShapeLayers::PaintThrough(const gdi::WorkPicture& silhouette, const RECT& area, COLORREF color)
+// A solidly framed rectangle is its own silhouette, and a fill is many times faster than a masked copy.
+bool ShapeLayers::PaintSilhouettes(const RECT& area, const RECT& figure,
+                                   std::initializer_list<Silhouette> copies)
 {
-    const gdi::ScopedSolidBrush brush(work_, color);
-    gdi::Blit(work_, area, silhouette.Dc(), {}, ROP_BRUSH_THROUGH_MASK);
+    std::optional<gdi::WorkPicture> mask;
+    if (!IsRightAngled(shape_.Style) || border_.Style != SHAPE_BORDER_SOLID) {
+        mask = MakeSilhouette(work_, shape_, area, figure, border_);
+        if (!mask) return false;
+    }
+    for (const Silhouette& copy : copies) {
+        const gdi::ScopedSolidBrush brush(work_, copy.Color);
+        if (mask)
+            gdi::Blit(work_, gdi::Moved(area, copy.Offset), mask->Dc(), {}, ROP_BRUSH_THROUGH_MASK);
+        else
+            gdi::PatternBlit(work_, gdi::Moved(RightAngledBox(figure), copy.Offset));
+    }
+    return true;
 }
 
-RECT ShapeLayers::RightAngledFigure() const
+RECT ShapeLayers::RightAngledBox(const RECT& figure) const
 {
-    return BoxIn(layout_.Outer, shape_.Style == SHAPE_STYLE_SQUARE ? FigureBox::Square : FigureBox::Whole);
+    return BoxIn(figure, shape_.Style == SHAPE_STYLE_SQUARE ? FigureBox::Square : FigureBox::Whole);
 }
 
 int PaintShape(HDC dc, const ShapeSettings& shape)

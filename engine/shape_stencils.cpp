@@ -8,7 +8,6 @@
 #include "platform/gdi/geometry.h"
 #include "platform/gdi/handles.h"
 
-#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -21,18 +20,15 @@ constexpr int kPenStyles[] = {PS_NULL, PS_INSIDEFRAME, PS_DASH, PS_DOT, PS_DASHD
 // The diagonals are the other way round than in EfxPaintPattern, and stored settings rely on both orders.
 constexpr int kHatches[] = {HS_HORIZONTAL, HS_VERTICAL, HS_FDIAGONAL, HS_BDIAGONAL, HS_CROSS, HS_DIAGCROSS};
 
-gdi::Pen MakePen(const ShapeBorder& border, UINT shapeStyle, const RECT& figure)
+gdi::Pen MakePen(const ShapeBorder& border, UINT shapeStyle)
 {
     const int style = border.Style < std::size(kPenStyles) ? kPenStyles[border.Style] : PS_INSIDEFRAME;
-    // A frame wider than its figure would come out on the other side.
-    const bool inside = style == PS_INSIDEFRAME && KeepsBorderInside(shapeStyle);
-    const int width = inside ? std::min(border.Thickness, gdi::ShorterSide(figure)) : border.Thickness;
-    if (!IsRightAngled(shapeStyle) || style == PS_NULL || width <= 1)
-        return gdi::Pen(CreatePen(style, width, border.Color));
-    // A plain pen of this width is never dashed either, but may round the corners off the bevels' mitres.
+    if (!IsRightAngled(shapeStyle) || style == PS_NULL || border.Thickness <= 1)
+        return gdi::Pen(CreatePen(style, border.Thickness, border.Color));
+    // A plain pen this wide has no dashes either, but may round off the corners that the bevels meet.
+    const DWORD mitred = PS_GEOMETRIC | PS_JOIN_MITER | (style == PS_INSIDEFRAME ? PS_INSIDEFRAME : PS_SOLID);
     const LOGBRUSH ink{.lbStyle = BS_SOLID, .lbColor = border.Color};
-    return gdi::Pen(ExtCreatePen(PS_GEOMETRIC | PS_JOIN_MITER | (inside ? PS_INSIDEFRAME : PS_SOLID), width,
-                                 &ink, 0, nullptr));
+    return gdi::Pen(ExtCreatePen(mitred, border.Thickness, &ink, 0, nullptr));
 }
 
 // Solid for a style that is no hatch.
@@ -55,7 +51,7 @@ gdi::Brush MakeFillBrush(HDC dc, const ShapeSettings& shape)
 bool DrawFigure(HDC dc, const ShapeSettings& shape, const RECT& figure, const ShapeBorder& border,
                 const gdi::Brush& brush)
 {
-    const gdi::Pen pen = MakePen(border, shape.Style, figure);
+    const gdi::Pen pen = MakePen(border, shape.Style);
     if (!pen || !brush) return false;
     const gdi::ScopedSelection penSelection(dc, pen.get());
     const gdi::ScopedSelection brushSelection(dc, brush.get());

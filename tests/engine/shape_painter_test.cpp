@@ -114,11 +114,16 @@ TEST_F(ShapePainter, RightAngledFiguresAreMitredOutsideAndInsideTheBorder)
     }
 }
 
-TEST_F(ShapePainter, OuterBevelOfABorderlessRectangleLeavesNoGap)
+TEST_F(ShapePainter, BorderlessRectangleIsAPixelSmallerAndItsBevelLeavesNoGap)
 {
     shape_.Border = {};
     shape_.Outer = {SHAPE_BEVEL_RAISED, 5, kLight, kDark};
-    EXPECT_EQ(PictureOf(shape_).Count(kMarker, {5, 3, 64, 50}), 0);
+    shape_.Shadow.Depth = {3, 2};
+    const Canvas canvas = PictureOf(shape_);
+    constexpr RECT kFrame{5, 3, 61, 48};
+    EXPECT_EQ(canvas.Count(kMarker, kFrame) + canvas.Count(kShadow, kFrame), 0);
+    EXPECT_EQ(BoundsOf(canvas, kFill), gdi::Shrunk(kFrame, 5));
+    EXPECT_EQ(BoundsOf(canvas, kShadow), gdi::Moved(kFrame, {3, 2}));
 }
 
 TEST_F(ShapePainter, OtherFiguresHaveMovedCopiesForBevelAndShadowAndNoInnerBevel)
