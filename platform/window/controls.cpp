@@ -48,9 +48,9 @@ bool ComboBox::SelectData(LPARAM data) const
     return false;
 }
 
-HTREEITEM TreeView::Insert(HTREEITEM parent, const std::string& text, LPARAM data, HTREEITEM after) const
+HTREEITEM TreeView::Insert(HTREEITEM parent, const std::string& text, LPARAM data) const
 {
-    TVINSERTSTRUCTA insertion{.hParent = parent, .hInsertAfter = after};
+    TVINSERTSTRUCTA insertion{.hParent = parent, .hInsertAfter = TVI_LAST};
     insertion.item = {
         .mask = TVIF_TEXT | TVIF_PARAM, .pszText = const_cast<char*>(text.c_str()), .lParam = data};
     return reinterpret_cast<HTREEITEM>(Send(TVM_INSERTITEMA, 0, &insertion));

@@ -82,9 +82,8 @@ class TreeView : public WindowRef {
 public:
     using WindowRef::WindowRef;
 
-    // Adds an item under TVI_ROOT or another item. Naming the sibling before it spares the tree a search.
-    HTREEITEM Insert(HTREEITEM parent, const std::string& text, LPARAM data,
-                     HTREEITEM after = TVI_LAST) const;
+    // Appends an item under TVI_ROOT or another item.
+    HTREEITEM Insert(HTREEITEM parent, const std::string& text, LPARAM data) const;
     LPARAM Data(HTREEITEM item) const;
 
     HTREEITEM Root() const { return Related(nullptr, TVGN_ROOT); }

@@ -61,8 +61,8 @@ void Dialog::End(int result) noexcept
 {
     if (HasEnded()) return;
     result_ = result;
-    // The loop may be waiting for a message. This one goes to the thread if the window is gone.
-    PostMessageA(Handle(), WM_NULL, 0, 0);
+    // The loop may be waiting for a message. This one goes to the thread, since the window may not last.
+    PostMessageA(nullptr, WM_NULL, 0, 0);
 }
 
 void Dialog::RunLoop()
@@ -73,27 +73,19 @@ void Dialog::RunLoop()
             // The loops further out have to end too.
             if (message.message == WM_QUIT) PostQuitMessage(static_cast<int>(message.wParam));
             End(kAborted);
-        } else if (!PreTranslate(message)) {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
+        } else {
+            Process(message);
         }
     }
 }
 
-// Offers the message to its window and then to each parent up to the dialog.
-bool Dialog::PreTranslate(MSG& message) noexcept
-{
-    if (message.hwnd != Handle() && !IsChild(Handle(), message.hwnd)) return false;
-    try {
-        for (HWND handle = message.hwnd; handle && handle != Handle(); handle = GetParent(handle)) {
-            Window* const window = FromHandle(handle);
-            if (window && window->PreTranslateMessage(message)) return true;
-        }
-        return PreTranslateMessage(message);
-    } catch (...) {
-        OnHandlerFailed();
-        return true;
-    }
+void Dialog::Process(MSG& message) noexcept
+try {
+    if (PreTranslate(Handle(), message)) return;
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+} catch (...) {
+    OnHandlerFailed();
 }
 
 bool Dialog::PreTranslateMessage(MSG& message) { return IsDialogMessageA(Handle(), &message); }
@@ -134,6 +126,7 @@ void Dialog::OnOK()
 
 bool Dialog::HandleMessage(Message& message)
 {
+    if (message.Id == WM_DESTROY) End(kAborted);
     return Dispatch(*this, message, OnClicked(IDOK, &Dialog::OnOK), OnClicked(IDCANCEL, &Dialog::OnCancel));
 }
 

@@ -38,7 +38,8 @@ protected:
     bool UpdateData(Direction direction);
 
     bool HandleMessage(Message& message) override;
-    void OnDetached() noexcept override { End(kAborted); }
+    // A closing dialog's controls lose the focus and their items, which is none of the user's doing.
+    bool IgnoresControls() const override { return HasEnded() || Window::IgnoresControls(); }
     void OnHandlerFailed() noexcept override { End(kAborted); }
 
 private:
@@ -46,7 +47,7 @@ private:
 
     bool Initialise() noexcept;
     void RunLoop();
-    bool PreTranslate(MSG& message) noexcept;
+    void Process(MSG& message) noexcept;
 
     int templateId_;
     HWND parent_;

@@ -16,6 +16,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <climits>
 #include <concepts>
 #include <functional>
@@ -91,12 +93,14 @@ struct NotifyEntry {
     Handler Function;
     IdRange Ids;
     UINT Code;
+    UINT WideCode = Code;
 
     bool Matches(const Message& message) const
     {
         if (message.Id != WM_NOTIFY || message.Reflected || message.LParam == 0) return false;
         const auto& header = decode::Record<const NMHDR>(message);
-        return Ids.Contains(static_cast<int>(header.idFrom)) && header.code == Code;
+        return Ids.Contains(static_cast<int>(header.idFrom)) &&
+               (header.code == Code || header.code == WideCode);
     }
 
     template <typename Target>
@@ -144,6 +148,13 @@ template <typename Handler>
 constexpr auto OnNotify(IdRange ids, UINT code, Handler handler)
 {
     return detail::NotifyEntry<Handler>{handler, ids, code};
+}
+
+// The handler may take an NMTREEVIEWA, but must leave its texts alone: they may be wide ones.
+template <typename Handler>
+constexpr auto OnTreeSelection(IdRange ids, Handler handler)
+{
+    return detail::NotifyEntry<Handler>{handler, ids, TVN_SELCHANGEDA, TVN_SELCHANGEDW};
 }
 
 // A message about a control that the control handles itself. Its parent then does not see it, and there is

@@ -105,17 +105,13 @@ LRESULT CALLBACK Window::Procedure(HWND handle, UINT id, WPARAM wParam, LPARAM l
     if (!window) return DefWindowProcA(handle, id, wParam, lParam);
 
     const LRESULT result = window->Deliver({id, wParam, lParam});
-    if (id == WM_NCDESTROY) {
-        window->Detach();
-        window->OnDetached();
-    }
+    if (id == WM_NCDESTROY) window->Detach();
     return result;
 }
 
 LRESULT Window::Deliver(Message message) noexcept
 {
-    const ScopeExit restore(
-        [this, outer = std::exchange(currentMessage_, &message)] { currentMessage_ = outer; });
+    const ScopedValue current(currentMessage_, &message);
     try {
         return Route(message) ? message.Result : Default();
     } catch (...) {
@@ -137,7 +133,7 @@ bool Window::Route(Message& message)
             return true;
         }
     }
-    if (ignoringControls_ && message.Id != WM_DRAWITEM) return false;
+    if (IgnoresControls() && message.Id != WM_DRAWITEM) return false;
     return HandleMessage(message);
 }
 
@@ -146,6 +142,16 @@ LRESULT Window::Default()
     if (!Handle() || !currentMessage_) return 0;
     return CallWindowProcA(replacedProcedure_, Handle(), currentMessage_->Id, currentMessage_->WParam,
                            currentMessage_->LParam);
+}
+
+bool PreTranslate(HWND root, MSG& message)
+{
+    if (message.hwnd != root && !IsChild(root, message.hwnd)) return false;
+    for (HWND handle = message.hwnd; handle; handle = handle == root ? nullptr : GetParent(handle)) {
+        Window* const window = Window::FromHandle(handle);
+        if (window && window->PreTranslateMessage(message)) return true;
+    }
+    return false;
 }
 
 } // namespace wnd

@@ -1,14 +1,12 @@
 // The base of every object that handles a window's messages. It belongs to its window's thread.
 #pragma once
 
-#include "platform/scope_exit.h"
+#include "platform/scoped_value.h"
 #include "platform/window/message_map.h"
 #include "platform/window/window_class.h"
 #include "platform/window/window_ref.h"
 
 #include <windows.h>
-
-#include <utility>
 
 namespace wnd {
 
@@ -48,7 +46,6 @@ protected:
     virtual void PreCreateWindow(CreateParams& /*params*/) {}
     // An existing window was subclassed. A window of our own class gets WM_CREATE instead.
     virtual void OnAttached() {}
-    virtual void OnDetached() noexcept {}
     // A handler threw. The exception goes no further, since it could not pass through Windows.
     virtual void OnHandlerFailed() noexcept {}
 
@@ -57,14 +54,8 @@ protected:
 
     // While the result lives, the commands and notifications of the window's controls reach no handler:
     // for filling controls, which report that as they would the user's input.
-    auto IgnoreControls()
-    {
-        return ScopeExit(
-            [this, before = std::exchange(ignoringControls_, true)] { ignoringControls_ = before; });
-    }
-
-    // Runs a message through the map, and through Windows when the map has no entry for it.
-    LRESULT Deliver(Message message) noexcept;
+    ScopedValue<bool> IgnoreControls() { return {ignoringControls_, true}; }
+    virtual bool IgnoresControls() const { return ignoringControls_; }
 
 private:
     static LRESULT CALLBACK CreationProcedure(HWND handle, UINT id, WPARAM wParam, LPARAM lParam);
@@ -72,11 +63,15 @@ private:
 
     bool Attach(HWND handle);
     void Detach();
+    LRESULT Deliver(Message message) noexcept;
     bool Route(Message& message);
 
     WNDPROC replacedProcedure_ = nullptr;
     const Message* currentMessage_ = nullptr;
     bool ignoringControls_ = false;
 };
+
+// Offers a queued message to its window and then to each parent up to `root`. True when one used it up.
+bool PreTranslate(HWND root, MSG& message);
 
 } // namespace wnd
