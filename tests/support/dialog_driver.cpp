@@ -1,0 +1,243 @@
+#include "tests/support/dialog_driver.h"
+
+#include "platform/gdi/handles.h"
+#include "platform/scope_exit.h"
+#include "platform/scoped_value.h"
+#include "platform/window/dialog.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+namespace {
+
+// Only a test that has already failed waits this long.
+constexpr DWORD kPatienceMs = 30'000;
+constexpr UINT kPollMs = 10;
+
+bool HasClass(HWND window, std::string_view name)
+{
+    char actual[32]{};
+    GetClassNameA(window, actual, sizeof actual);
+    return actual == name;
+}
+
+BOOL CALLBACK CollectDialog(HWND window, LPARAM list)
+{
+    if (IsWindowVisible(window) && HasClass(window, "#32770"))
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+    return TRUE;
+}
+
+std::vector<HWND> ShowingDialogs()
+{
+    std::vector<HWND> dialogs;
+    EnumThreadWindows(GetCurrentThreadId(), CollectDialog, reinterpret_cast<LPARAM>(&dialogs));
+    return dialogs;
+}
+
+struct Drive {
+    std::function<void(DialogDriver&)> Script;
+    std::vector<HWND> EarlierDialogs = ShowingDialogs();
+    UINT_PTR Timer = 0;
+    HWND Dialog = nullptr;
+    std::optional<DWORD> ScriptEndedAt;
+    std::exception_ptr Failure;
+};
+
+Drive* innermostDrive = nullptr;
+
+void Abandon(Drive& drive, const std::exception_ptr& failure)
+{
+    if (!drive.Failure) drive.Failure = failure;
+    PostMessageA(drive.Dialog, WM_CLOSE, 0, 0);
+}
+
+void StartScript(Drive& drive)
+{
+    for (const HWND dialog : ShowingDialogs())
+        if (std::ranges::count(drive.EarlierDialogs, dialog) == 0) drive.Dialog = dialog;
+    if (!drive.Dialog) return;
+    try {
+        DialogDriver driver(drive.Dialog);
+        drive.Script(driver);
+    } catch (...) {
+        Abandon(drive, std::current_exception());
+    }
+    drive.ScriptEndedAt = GetTickCount();
+}
+
+// A timer's message comes last of all, so the dialog has painted itself by now.
+void CALLBACK Poll(HWND /*window*/, UINT /*message*/, UINT_PTR timer, DWORD /*time*/)
+{
+    if (!innermostDrive || innermostDrive->Timer != timer) return;
+    Drive& drive = *innermostDrive;
+    if (!drive.Dialog)
+        StartScript(drive);
+    else if (drive.ScriptEndedAt && IsWindow(drive.Dialog) &&
+             GetTickCount() - *drive.ScriptEndedAt > kPatienceMs)
+        Abandon(drive, std::make_exception_ptr(std::runtime_error("The script left the dialog open")));
+}
+
+int Run(Drive& drive, const std::function<int()>& show)
+{
+    const ScopedValue innermost(innermostDrive, &drive);
+    drive.Timer = SetTimer(nullptr, 0, kPollMs, Poll);
+    const ScopeExit stop([&] { KillTimer(nullptr, drive.Timer); });
+    const int result = show();
+    if (drive.Failure) std::rethrow_exception(drive.Failure);
+    return result;
+}
+
+bool IsGroupBox(wnd::WindowRef control)
+{
+    return HasClass(control.Handle(), "Button") && (control.Style() & BS_TYPEMASK) == BS_GROUPBOX;
+}
+
+HTREEITEM FindItem(wnd::TreeView tree, HTREEITEM first, LPARAM data)
+{
+    for (HTREEITEM item = first; item; item = tree.NextSibling(item)) {
+        if (tree.Data(item) == data) return item;
+        if (const HTREEITEM found = FindItem(tree, tree.FirstChild(item), data)) return found;
+    }
+    return nullptr;
+}
+
+Canvas Capture(wnd::WindowRef dialog, const RECT& onScreen)
+{
+    return Canvas::CopyOf(gdi::WholeWindowDcOf(dialog.Handle()).get(),
+                          gdi::Moved(onScreen, -gdi::TopLeft(dialog.ScreenRect())));
+}
+
+} // namespace
+
+int DriveDialog(const std::function<int()>& show, const std::function<void(DialogDriver&)>& script)
+{
+    Drive drive{.Script = script};
+    const int result = Run(drive, show);
+    if (!drive.Dialog) throw std::runtime_error("No dialog showed; the result was " + std::to_string(result));
+    return result;
+}
+
+int WithoutDialog(const std::function<int()>& show)
+{
+    Drive drive{.Script = [](DialogDriver&) { throw std::runtime_error("A dialog showed"); }};
+    return Run(drive, show);
+}
+
+wnd::WindowRef DialogDriver::Usable(int id) const
+{
+    const auto control = Item(id);
+    if (!control.IsShown() || !control.IsEnabled())
+        throw std::runtime_error("Control " + std::to_string(id) + " is hidden or disabled");
+    return control;
+}
+
+void DialogDriver::Click(int id) const
+{
+    Usable(id).Send(BM_CLICK);
+    Settle();
+}
+
+void DialogDriver::Press(UINT key) const
+{
+    constexpr LPARAM kPressed = 1;
+    constexpr LPARAM kReleased = MAKELPARAM(1, KF_UP | KF_REPEAT);
+    WindowRef(GetFocus()).Post(WM_KEYDOWN, key, kPressed);
+    Settle();
+    WindowRef(GetFocus()).Post(WM_KEYUP, key, kReleased);
+    Settle();
+}
+
+void DialogDriver::Type(int editId, std::string_view text) const
+{
+    const wnd::Edit edit(Usable(editId).Handle());
+    edit.Focus();
+    edit.SelectAll();
+    for (const char character : text.empty() ? "\b" : text)
+        edit.Send(WM_CHAR, static_cast<BYTE>(character));
+    Settle();
+}
+
+void DialogDriver::Choose(int comboBoxId, int index) const
+{
+    const wnd::ComboBox list(Usable(comboBoxId).Handle());
+    list.Select(index);
+    Send(WM_COMMAND, MAKEWPARAM(comboBoxId, CBN_SELCHANGE), list.Handle());
+    Settle();
+}
+
+void DialogDriver::ChooseInTree(int treeId, LPARAM data) const
+{
+    const wnd::TreeView tree(Usable(treeId).Handle());
+    const HTREEITEM item = FindItem(tree, tree.Root(), data);
+    if (!item) throw std::runtime_error("The tree has no item " + std::to_string(data));
+    tree.Select(item);
+    Settle();
+}
+
+void DialogDriver::Settle() const
+{
+    // The dialog's own loop is further up the stack, so this one stands in for it.
+    MSG message{};
+    while (IsOpen() && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) return PostQuitMessage(static_cast<int>(message.wParam));
+        // On a slow machine the driver's own timer would keep the queue from ever being empty.
+        if (message.message == WM_TIMER && !message.hwnd) return;
+        if (wnd::PreTranslate(Handle(), message) || IsDialogMessageA(Handle(), &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+void DialogDriver::WaitUntil(const std::function<bool()>& condition) const
+{
+    for (const DWORD start = GetTickCount(); !condition(); Settle()) {
+        if (GetTickCount() - start > kPatienceMs) throw std::runtime_error("The condition never held");
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, kPollMs, QS_ALLINPUT);
+    }
+}
+
+bool DialogDriver::IsOpen() const
+{
+    const auto* const ours = static_cast<wnd::Dialog*>(wnd::Window::FromHandle(Handle()));
+    return IsWindowVisible(Handle()) && !(ours && ours->HasEnded());
+}
+
+std::vector<int> DialogDriver::ShownIds() const
+{
+    std::vector<int> ids;
+    for (HWND child = GetWindow(Handle(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (IsWindowVisible(child)) ids.push_back(GetDlgCtrlID(child));
+    std::ranges::sort(ids);
+    return ids;
+}
+
+std::vector<std::string> DialogDriver::LayoutFaults() const
+{
+    std::vector<std::string> faults;
+    const std::vector<int> ids = ShownIds();
+    for (const int id : ids) {
+        const RECT bounds = Item(id).Bounds();
+        if (gdi::Intersection(bounds, ClientRect()) != bounds)
+            faults.push_back(std::to_string(id) + " is cut off");
+        for (const int other : ids) {
+            if (other <= id || IsGroupBox(Item(id)) || IsGroupBox(Item(other))) continue;
+            if (!gdi::IsEmpty(gdi::Intersection(bounds, Item(other).Bounds())))
+                faults.push_back(std::to_string(id) + " overlaps " + std::to_string(other));
+        }
+    }
+    return faults;
+}
+
+Canvas DialogDriver::Screenshot() const
+{
+    Settle();
+    return Capture(*this, ScreenRect());
+}
+
+Canvas DialogDriver::Screenshot(int id) const
+{
+    Settle();
+    return Capture(*this, Item(id).ScreenRect());
+}
