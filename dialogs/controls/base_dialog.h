@@ -1,0 +1,39 @@
+// A dialog that takes its font and texts from the dialog kit and passes requests for help to a callback.
+#pragma once
+
+#include "dialogs/help_callback.h"
+#include "platform/window/dialog.h"
+
+#include <windows.h>
+
+class CQXBaseDialog : public wnd::Dialog {
+public:
+    CQXBaseDialog(int templateId, HWND parent, UINT dlgFrom) : Dialog(templateId, parent), DlgFrom(dlgFrom) {}
+
+    // Null means that there is no help.
+    void SetHelpCallback(HelpCallback helpProc) { HelpProc = helpProc; }
+    HelpCallback GetHelpCallback() const { return HelpProc; }
+    void SetHelpUserData(void* userData) { HelpUserData = userData; }
+    void* GetHelpUserData() const { return HelpUserData; }
+    void SetDlgFrom(UINT dlgFrom) { DlgFrom = dlgFrom; }
+    UINT GetDlgFrom() const { return DlgFrom; }
+
+protected:
+    // Ends the dialog with RESULT_DIALOGS_NOT_READY when the kit is not ready.
+    bool OnInitDialog() override;
+    virtual void LoadKitTexts() {}
+
+    bool HandleMessage(wnd::Message& message) override;
+
+private:
+    bool OnHelpRequest(const HELPINFO& info) { return RequestHelp(info.iCtrlId); }
+    void OnClickedHelp() { RequestHelp(kHelpOnDialog); }
+    bool RequestHelp(int controlId) const;
+
+    HelpCallback HelpProc = nullptr;
+    void* HelpUserData = nullptr;
+    UINT DlgFrom;
+};
+
+// On all descendants. Without a font they keep theirs.
+void SetFontOnChildren(HWND dialog, HFONT font);
