@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dialogs/dialog_params.h"
+#include "libraries/result_codes.h"
 
 #include <windows.h>
 

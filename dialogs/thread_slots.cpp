@@ -1,6 +1,7 @@
 #include "dialogs/thread_slots.h"
 
 #include "dialogs/spin_lock.h"
+#include "libraries/kernel/block_allocator.h"
 
 #include <algorithm>
 #include <forward_list>
@@ -8,6 +9,9 @@
 #include <new>
 
 namespace {
+
+template <typename T>
+using List = std::forward_list<T, krn::BlockAllocator<T>>;
 
 struct ThreadValueNode {
     DWORD ThreadId;
@@ -17,11 +21,11 @@ struct ThreadValueNode {
 struct ThreadSlot {
     ThreadSlotId Id;
     ThreadValueCleanup Cleanup;
-    std::forward_list<ThreadValueNode> Values;
+    List<ThreadValueNode> Values;
 };
 
 constinit SpinLock registryLock;
-std::forward_list<ThreadSlot> slots;
+List<ThreadSlot> slots;
 constinit DWORD slotsCreated = 0;
 
 ThreadSlot* FindSlot(ThreadSlotId id)

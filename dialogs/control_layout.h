@@ -1,0 +1,25 @@
+// Shows, moves and enables a dialog's controls by their ids.
+#pragma once
+
+#include "platform/window/window_ref.h"
+
+#include <windows.h>
+
+#include <array>
+#include <span>
+
+// Without repainting.
+void DlgMoveControl(wnd::WindowRef dialog, int id, int dx, int dy);
+
+// The last id is included.
+void DlgEnableControlRange(wnd::WindowRef dialog, int firstId, int lastId, bool enable);
+
+// Controls that a template hides, and that any one of the flags shows.
+struct ControlGroup {
+    UINT Flags;
+    std::array<int, 6> Ids; // the top of the first is the group's top; those left out are 0
+};
+
+// Shows the groups of one column, listed from the top. Those below a group that stays hidden move up by the
+// distance from its top to the next one's. A control may belong to several groups.
+void ShowControlGroups(wnd::WindowRef dialog, std::span<const ControlGroup> column, UINT uiFlags);

@@ -1,0 +1,31 @@
+#include "dialogs/entry_points.h"
+
+#include "dialogs/gradient_dialog.h"
+#include "dialogs/thread_start.h"
+#include "libraries/dialog_kit/dialog_kit.h"
+
+#include <new>
+
+namespace {
+
+template <typename Dialog, typename Params>
+int Show(HWND parent, Params* params) noexcept
+try {
+    if (!DlgStartMfc()) return RESULT_COMMON_DIALOG_FAILED;
+    if (DkIsInitialized() != TRUE) return RESULT_DIALOGS_NOT_READY;
+    if (!params || IsBadReadPtr(params, sizeof *params) || IsBadWritePtr(params, sizeof *params))
+        return RESULT_INVALID_PARAMETER;
+    if (params->Size != sizeof *params) return RESULT_INVALID_STRUCT_SIZE;
+    return Dialog(parent).RunModal(params);
+} catch (const std::bad_alloc&) {
+    return RESULT_NO_MEMORY;
+} catch (...) {
+    return RESULT_COMMON_DIALOG_FAILED;
+}
+
+} // namespace
+
+int DlgShowGradient(HWND parent, GradientDlgParams* params) noexcept
+{
+    return Show<CQXGradientDlg>(parent, params);
+}

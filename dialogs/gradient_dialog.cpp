@@ -1,0 +1,143 @@
+#include "dialogs/gradient_dialog.h"
+
+#include "dialogs/control_layout.h"
+#include "dialogs/controls/kit_texts.h"
+#include "dialogs/neutral_paint.h"
+#include "dialogs/preview_backdrop.h"
+#include "dialogs/style_tree.h"
+#include "engine/gradient_painter.h"
+#include "libraries/dialog_kit/dialog_kit.h"
+#include "resources/gradient_dialog_ids.h"
+
+namespace {
+
+constexpr OptionDialogTraits kTraits{
+    .TemplateId = IDD_GRADIENT,
+    .DlgFrom = DLG_FROM_GRADIENT,
+    .PreviewId = IDC_GRADIENT_PREVIEW,
+    .PreviewButtonId = IDC_GRADIENT_PREVIEW_BUTTON,
+    .ContextHelpFlag = GRADIENT_SHOW_CONTEXTHELP,
+    .ShowPreviewFlag = GRADIENT_SHOW_PREVIEW,
+    .AutoPreviewFlag = GRADIENT_AUTOPREVIEW,
+};
+
+constexpr ControlText kTexts[] = {
+    {IDC_GRADIENT_TREE_LABEL, IDS_GRADIENT_STYLE},
+    {IDC_GRADIENT_START_COLOR_LABEL, IDS_GRADIENT_START_COLOR},
+    {IDC_GRADIENT_END_COLOR_LABEL, IDS_GRADIENT_END_COLOR},
+    {IDC_GRADIENT_STEPS_LABEL, IDS_GRADIENT_STEPS},
+    {IDC_GRADIENT_PREVIEW_BUTTON, IDS_GRADIENT_PREVIEW},
+};
+
+constexpr ControlGroup kGroups[] = {
+    {GRADIENT_STARTCOLOR, {IDC_GRADIENT_START_COLOR_LABEL, IDC_GRADIENT_START_COLOR}},
+    {GRADIENT_ENDCOLOR, {IDC_GRADIENT_END_COLOR_LABEL, IDC_GRADIENT_END_COLOR}},
+    {GRADIENT_STEPS, {IDC_GRADIENT_STEPS_LABEL, IDC_GRADIENT_STEPS}},
+};
+
+constexpr ClassTableEntry GradientClassTable[] = {
+    {IDS_GRADIENT_CLASS_FIRST, GRADIENT_CLASS_LINEAR, 1000, 1015, IDS_GRADIENT_STYLE_FIRST},
+    {IDS_GRADIENT_CLASS_FIRST + 1, GRADIENT_CLASS_ANGULAR, 2000, 2007, IDS_GRADIENT_STYLE_FIRST + 16},
+    {IDS_GRADIENT_CLASS_FIRST + 2, GRADIENT_CLASS_RECTANGULAR, 3000, 3001, IDS_GRADIENT_STYLE_FIRST + 24},
+    {IDS_GRADIENT_CLASS_FIRST + 3, GRADIENT_CLASS_ELLIPTICAL, 4000, 4001, IDS_GRADIENT_STYLE_FIRST + 26},
+    {IDS_GRADIENT_CLASS_FIRST + 4, GRADIENT_CLASS_CONICAL, 5000, 5007, IDS_GRADIENT_STYLE_FIRST + 28},
+};
+
+constexpr wnd::Range kSteps{GRADIENT_MIN_STEPS, GRADIENT_MAX_STEPS};
+constexpr UINT_PTR kStepsTimer = IDC_GRADIENT_STEPS;
+constexpr UINT kSecondDigitWaitMs = 1000;
+
+} // namespace
+
+CQXGradientDlg::CQXGradientDlg(HWND parent) : OptionDialog(kTraits, parent) {}
+
+int CQXGradientDlg::RunModal(GradientDlgParams* params)
+{
+    if (!params) return RESULT_INVALID_PARAMETER;
+    record_ = params;
+    const ScopedNeutralPaint neutral(params->Bitmap);
+    return Run(*params);
+}
+
+void CQXGradientDlg::LoadKitTexts() { SetKitTexts(*this, IDS_GRADIENT_CAPTION, kTexts); }
+
+int CQXGradientDlg::InitControls()
+{
+    const auto style = FillStyleTree(Item<wnd::TreeView>(IDC_GRADIENT_TREE), GradientClassTable, UiFlags(),
+                                     record_->GradientStyle);
+    if (!style) return RESULT_INVALID_PARAMETER;
+    record_->GradientStyle = *style;
+
+    ShowControlGroups(*this, kGroups, UiFlags());
+    ArrangePreview();
+    BindColorButton(IDC_GRADIENT_START_COLOR, record_->StartColor);
+    BindColorButton(IDC_GRADIENT_END_COLOR, record_->EndColor);
+    StepsEdit().SetUnsigned(record_->Steps);
+    return RESULT_SUCCESS;
+}
+
+bool CQXGradientDlg::HandleMessage(wnd::Message& message)
+{
+    return wnd::Dispatch(*this, message,
+                         wnd::OnTreeSelection(IDC_GRADIENT_TREE, &CQXGradientDlg::OnSelChangedGradientTree),
+                         wnd::OnCommand(IDC_GRADIENT_STEPS, EN_CHANGE, &CQXGradientDlg::OnChangeSteps),
+                         wnd::OnCommand(IDC_GRADIENT_STEPS, EN_KILLFOCUS, &CQXGradientDlg::OnKillFocusSteps),
+                         wnd::On<WM_TIMER>(&CQXGradientDlg::OnTimer)) ||
+           OptionDialog::HandleMessage(message);
+}
+
+void CQXGradientDlg::DrawPreview(HDC dc, const RECT& area)
+{
+    const RECT sample = PaintPreviewBackdrop(dc, area, record_->Bitmap);
+    // Settings that the painter refuses leave just the backdrop.
+    EfxPaintGradient(dc, &sample, record_->GradientStyle, record_->StartColor, record_->EndColor,
+                     record_->Steps);
+}
+
+void CQXGradientDlg::OnClickedPreview()
+{
+    if (StepsEdit().Unsigned() == static_cast<UINT>(record_->Steps))
+        RedrawPreview();
+    else
+        Refuse(IDC_GRADIENT_STEPS);
+}
+
+void CQXGradientDlg::OnOK()
+{
+    // The user could not put a hidden number right.
+    if (!HasFlag(GRADIENT_STEPS) || AcceptSteps()) End(IDOK);
+}
+
+void CQXGradientDlg::OnSelChangedGradientTree(const NMTREEVIEWA& change)
+{
+    if (const auto style = SelectedStyle(change)) Change(record_->GradientStyle, *style);
+}
+
+void CQXGradientDlg::OnChangeSteps()
+{
+    // Too small as it stands, but the way to 10 and to 128 leads through it.
+    if (StepsEdit().Unsigned() == 1U)
+        SetTimer(Handle(), kStepsTimer, kSecondDigitWaitMs, nullptr);
+    else
+        AcceptSteps();
+}
+
+void CQXGradientDlg::OnKillFocusSteps() { RequireNumber(IDC_GRADIENT_STEPS); }
+
+void CQXGradientDlg::OnTimer(UINT_PTR timer)
+{
+    if (timer == kStepsTimer) AcceptSteps();
+}
+
+wnd::Edit CQXGradientDlg::StepsEdit() const { return Item<wnd::Edit>(IDC_GRADIENT_STEPS); }
+
+bool CQXGradientDlg::AcceptSteps()
+{
+    KillTimer(Handle(), kStepsTimer);
+    const auto steps = StepsEdit().NumberIn(kSteps);
+    if (steps)
+        Change(record_->Steps, *steps);
+    else
+        Refuse(IDC_GRADIENT_STEPS);
+    return steps.has_value();
+}

@@ -1,0 +1,36 @@
+// The Gradient dialog. It edits its record in place, so Cancel keeps what was changed.
+#pragma once
+
+#include "dialogs/dialog_params.h"
+#include "dialogs/option_dialog.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+class CQXGradientDlg final : public OptionDialog {
+public:
+    explicit CQXGradientDlg(HWND parent);
+
+    // RESULT_INVALID_PARAMETER without a record, or when its flags offer no class of gradients.
+    int RunModal(GradientDlgParams* params);
+
+private:
+    void LoadKitTexts() override;
+    int InitControls() override;
+    bool HandleMessage(wnd::Message& message) override;
+    void DrawPreview(HDC dc, const RECT& area) override;
+    void OnClickedPreview() override;
+    void OnOK() override;
+
+    void OnSelChangedGradientTree(const NMTREEVIEWA& change);
+    void OnChangeSteps();
+    void OnKillFocusSteps();
+    void OnTimer(UINT_PTR timer);
+
+    wnd::Edit StepsEdit() const;
+    // Stores the typed number, or refuses it and answers false.
+    bool AcceptSteps();
+
+    GradientDlgParams* record_ = nullptr;
+};

@@ -1,0 +1,46 @@
+#include "dialogs/style_tree.h"
+
+namespace {
+
+constexpr LPARAM kClassData = -1;
+
+UINT StringIdOf(const ClassTableEntry& styleClass, int style)
+{
+    StyleItem run{styleClass.FirstStyleStringId, styleClass.FirstStyle};
+    if (styleClass.SecondRun && style >= styleClass.SecondRun->Value) run = *styleClass.SecondRun;
+    return run.StringId + (style - run.Value);
+}
+
+// Answers the item of the wanted style, if the class has it.
+HTREEITEM AppendClass(wnd::TreeView tree, const ClassTableEntry& styleClass, int wanted)
+{
+    const HTREEITEM root = tree.Insert(TVI_ROOT, DlgLoadKitString(styleClass.StringId), kClassData);
+    HTREEITEM found = nullptr;
+    for (int style = styleClass.FirstStyle; root && style <= styleClass.LastStyle; ++style) {
+        const HTREEITEM item = tree.Insert(root, DlgLoadKitString(StringIdOf(styleClass, style)), style);
+        if (style == wanted) found = item;
+    }
+    return found;
+}
+
+} // namespace
+
+std::optional<int> FillStyleTree(wnd::TreeView tree, std::span<const ClassTableEntry> classes, UINT uiFlags,
+                                 int style)
+{
+    HTREEITEM selection = nullptr;
+    for (const ClassTableEntry& styleClass : classes) {
+        if (!(uiFlags & styleClass.ClassFlag)) continue;
+        if (const HTREEITEM item = AppendClass(tree, styleClass, style)) selection = item;
+    }
+    if (!selection && tree.Root()) selection = tree.FirstChild(tree.Root());
+    if (!selection) return std::nullopt;
+    tree.Select(selection);
+    return tree.Data(selection);
+}
+
+std::optional<int> SelectedStyle(const NMTREEVIEWA& change)
+{
+    if (!change.itemNew.hItem || change.itemNew.lParam == kClassData) return std::nullopt;
+    return change.itemNew.lParam;
+}

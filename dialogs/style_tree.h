@@ -1,0 +1,29 @@
+// The tree in which a style is chosen: a root for each class on offer, with its styles under it.
+#pragma once
+
+#include "dialogs/controls/kit_texts.h"
+#include "platform/window/controls.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <optional>
+#include <span>
+
+struct ClassTableEntry {
+    UINT StringId;
+    UINT ClassFlag;
+    int FirstStyle;
+    int LastStyle;
+    UINT FirstStyleStringId; // the names of the styles are consecutive texts
+    // For a class whose names come in two runs: the first style of the second, with its text.
+    std::optional<StyleItem> SecondRun;
+};
+
+// Selects `style`, or the first one on offer if that is not, and answers which. Nothing for an empty tree.
+std::optional<int> FillStyleTree(wnd::TreeView tree, std::span<const ClassTableEntry> classes, UINT uiFlags,
+                                 int style);
+
+// Nothing when the selection went to a class.
+std::optional<int> SelectedStyle(const NMTREEVIEWA& change);

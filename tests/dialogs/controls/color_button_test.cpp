@@ -1,0 +1,99 @@
+#include "dialogs/controls/color_button.h"
+#include "libraries/dialog_kit/dialog_kit.h"
+#include "platform/scope_exit.h"
+#include "tests/dialogs/controls/control_host.h"
+#include "tests/support/dialog_driver.h"
+
+#include <gmock/gmock.h>
+
+#include <colordlg.h>
+
+namespace {
+
+using testing::ElementsAre;
+
+class ColorButton : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(button.Create("Button", {.Parent = host.Handle(), .Id = 7, .Bounds = {10, 10, 70, 34}}));
+        host.Answer = [&](const NMHDR& header) {
+            EXPECT_EQ(header.hwndFrom, button.Handle());
+            EXPECT_EQ(header.idFrom, 7U);
+            if (header.code == 1) notified.push_back(reinterpret_cast<const ValueNotify&>(header).Value);
+            return 0;
+        };
+    }
+
+    int Click() { return button.Send(BM_CLICK); }
+
+    ControlHost host;
+    CQXColorPickerCtrl button;
+    std::vector<COLORREF> notified;
+};
+
+TEST_F(ColorButton, ShowsItsColorInAFrameUnlessItHasNoneOrIsDisabled)
+{
+    constexpr RECT kFrame{5, 5, 55, 19};
+    constexpr RECT kSwatch{6, 6, 54, 18};
+    constexpr int kSwatchPixels = 48 * 12;
+    const auto expectEmptyFrame = [&] {
+        const Canvas face = host.Screenshot(button);
+        EXPECT_EQ(face.Count(GetSysColor(COLOR_BTNSHADOW), kFrame), 50 * 14 - kSwatchPixels);
+        EXPECT_EQ(face.Count(GetSysColor(COLOR_BTNFACE), kSwatch), kSwatchPixels);
+    };
+    EXPECT_TRUE(button.Style() & WS_TABSTOP);
+    expectEmptyFrame();
+
+    button.SetColor(kRed, true);
+    EXPECT_EQ(host.Screenshot(button).Count(kRed, kSwatch), kSwatchPixels);
+    button.SetPushState(BITMAPBUTTON_STATE_DOWN, true);
+    EXPECT_EQ(host.Screenshot(button).Count(kRed, gdi::Moved(kSwatch, {2, 2})), kSwatchPixels);
+
+    button.SetPushState(0, true);
+    button.SetInputEnabled(false);
+    expectEmptyFrame();
+}
+
+TEST_F(ColorButton, ReportsAColorThatItIsGivenOrThatItsChildReports)
+{
+    button.SetColor(kBlue, true);
+    button.SetColorNotify(kRed);
+    const ValueNotify fromChild{{.idFrom = 0, .code = 1}, kGreen};
+    button.Send(WM_NOTIFY, 0, &fromChild);
+    EXPECT_THAT(notified, ElementsAre(kRed, kGreen));
+    EXPECT_EQ(button.GetColor(), kGreen);
+}
+
+TEST_F(ColorButton, OpensTheSystemsColorDialogWhenTheKitHasNoModel)
+{
+    const DkSettings noModels{.Models = 0};
+    DkConfigure(&noModels);
+    const ScopeExit restore([] {
+        const DkSettings defaults;
+        DkConfigure(&defaults);
+    });
+
+    button.SetColor(kRed, true);
+    for (const int closeWith : {IDCANCEL, IDOK}) {
+        EXPECT_EQ(button.GetColor(), kRed);
+        DriveDialog([&] { return Click(); },
+                    [&](DialogDriver& dialog) {
+                        EXPECT_TRUE(button.IsDown());
+                        EXPECT_FALSE(host.IsEnabled());
+                        dialog.Item(COLOR_BLUE).SetText("200");
+                        dialog.Click(closeWith);
+                    });
+        EXPECT_FALSE(button.IsDown());
+    }
+    EXPECT_THAT(notified, ElementsAre(RGB(0, 0, 200)));
+}
+
+TEST_F(ColorButton, LeavesAClickToAParentThatAnswersIt)
+{
+    host.Answer = [](const NMHDR&) { return 1; };
+    WithoutDialog([&] { return Click(); });
+    EXPECT_THAT(host.Codes, ElementsAre(0x80D2));
+}
+
+} // namespace

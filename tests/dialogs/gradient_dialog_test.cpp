@@ -1,0 +1,275 @@
+#include "dialogs/controls/kit_texts.h"
+#include "dialogs/entry_points.h"
+#include "dialogs/gradient_dialog.h"
+#include "engine/gradient_painter.h"
+#include "resources/gradient_dialog_ids.h"
+#include "tests/dialogs/option_dialog_fixture.h"
+#include "tests/support/live_objects.h"
+#include "tests/support/printers.h"
+
+#include <cstring>
+#include <tuple>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+constexpr UINT kAllClasses = 0xF80;
+constexpr UINT kAllRows = GRADIENT_STARTCOLOR | GRADIENT_ENDCOLOR | GRADIENT_STEPS;
+constexpr UINT kEverything = kAllClasses | kAllRows | GRADIENT_SHOW_PREVIEW | GRADIENT_SHOW_CONTEXTHELP;
+
+class GradientDialog : public OptionDialogTest {
+protected:
+    GradientDialog()
+    {
+        params.GradientStyle = 2003;
+        params.StartColor = kRed;
+        params.EndColor = kBlue;
+        params.Steps = 25;
+    }
+
+    int Show() { return DlgShowGradient(owner.Handle(), &params); }
+
+    int Drive(const std::function<void(DialogDriver&)>& script)
+    {
+        return DriveDialog([&] { return Show(); }, script);
+    }
+
+    // Runs a script that leaves the dialog open.
+    void Visit(const std::function<void(DialogDriver&)>& script)
+    {
+        const int result = Drive([&](DialogDriver& dialog) {
+            script(dialog);
+            dialog.Press(VK_ESCAPE);
+        });
+        EXPECT_EQ(result, 101);
+    }
+
+    // Whether the preview shows the record's present settings.
+    bool PreviewIsCurrent(const DialogDriver& dialog) const
+    {
+        const Canvas shown = dialog.Screenshot(IDC_GRADIENT_PREVIEW);
+        const Canvas expected(shown.Size());
+        const RECT sample = gdi::Inflated(shown.Bounds(), -20, -20);
+        EfxPaintGradient(expected.Dc(), &sample, params.GradientStyle, params.StartColor, params.EndColor,
+                         params.Steps);
+        return shown.Pixels(sample) == expected.Pixels(sample);
+    }
+
+    GradientDlgParams params = RecordWith<GradientDlgParams>(kEverything);
+};
+
+TEST_F(GradientDialog, OpensOnTheRecordsSettingsAndLeavesThemAlone)
+{
+    const GradientDlgParams before = params;
+    const int result = Drive([&](DialogDriver& dialog) {
+        EXPECT_EQ(dialog.Text(), DlgLoadKitString(3648));
+        EXPECT_EQ(dialog.Item(IDC_GRADIENT_END_COLOR_LABEL).Text(), DlgLoadKitString(3653));
+        const auto tree = dialog.Item<wnd::TreeView>(IDC_GRADIENT_TREE);
+        EXPECT_TRUE(tree.HasFocus());
+        EXPECT_EQ(tree.Send(TVM_GETCOUNT), 5 + 36);
+        EXPECT_EQ(tree.Data(tree.Selection()), 2003);
+        EXPECT_EQ(dialog.Item(IDC_GRADIENT_STEPS).Text(), "25");
+        EXPECT_EQ(dialog.Screenshot(IDC_GRADIENT_START_COLOR).Pixel(30, 10), kRed);
+        EXPECT_EQ(dialog.Screenshot(IDC_GRADIENT_END_COLOR).Pixel(30, 10), kBlue);
+        EXPECT_TRUE(PreviewIsCurrent(dialog));
+        EXPECT_EQ(dialog.Screenshot(IDC_GRADIENT_PREVIEW).Pixel(10, 10), kImageColor);
+        EXPECT_EQ(KrnGetStatusCallback(nullptr), nullptr);
+        dialog.Press(VK_RETURN);
+    });
+    EXPECT_EQ(result, 100);
+    EXPECT_EQ(std::memcmp(&params, &before, sizeof params), 0);
+}
+
+TEST_F(GradientDialog, ShowsTheRowsOfItsFlagsWithoutGaps)
+{
+    struct Case {
+        UINT Flags;
+        std::vector<int> Shown; // beside the tree and the three standard buttons
+        int StepsLabelTop;      // dialog units
+    };
+    const Case cases[] = {
+        {kAllRows | GRADIENT_SHOW_PREVIEW, {6801, 6802, 6805, 6806, 6807, 6808, 6809, 6810}, 72},
+        {GRADIENT_ENDCOLOR | GRADIENT_STEPS | GRADIENT_AUTOPREVIEW, {6807, 6808, 6809, 6810}, 43},
+        {GRADIENT_STARTCOLOR | GRADIENT_STEPS | GRADIENT_NO_TREEVIEW, {6805, 6806, 6809, 6810}, 43},
+        {GRADIENT_STEPS | GRADIENT_SHOW_PREVIEW | GRADIENT_AUTOPREVIEW, {6801, 6809, 6810}, 14},
+        {0, {}, 14},
+    };
+    for (Case c : cases) {
+        SCOPED_TRACE(c.Flags);
+        params.UIFlags = c.Flags | kAllClasses;
+        c.Shown.insert(c.Shown.end(), {IDOK, IDCANCEL, IDHELP, 6803, 6804});
+        Visit([&](DialogDriver& dialog) {
+            EXPECT_THAT(dialog.ShownIds(), testing::UnorderedElementsAreArray(c.Shown));
+            EXPECT_THAT(dialog.LayoutFaults(), IsEmpty());
+            RECT expected{.top = c.StepsLabelTop, .right = c.Flags & GRADIENT_SHOW_PREVIEW ? 348 : 348 - 113};
+            MapDialogRect(dialog.Handle(), &expected);
+            EXPECT_NEAR(dialog.Item(IDC_GRADIENT_STEPS_LABEL).Bounds().top, expected.top, 1);
+            EXPECT_NEAR(dialog.ClientRect().right, expected.right, 1);
+        });
+    }
+}
+
+TEST_F(GradientDialog, FallsBackOnTheFirstStyleOnOfferAndFailsWithoutAny)
+{
+    params.UIFlags = kAllRows;
+    EXPECT_EQ(WithoutDialog([&] { return Show(); }), -13);
+    EXPECT_EQ(params.GradientStyle, 2003);
+
+    params.UIFlags = GRADIENT_CLASS_ELLIPTICAL | GRADIENT_CLASS_CONICAL;
+    Visit([](DialogDriver& dialog) { EXPECT_EQ(dialog.Item(IDC_GRADIENT_TREE).Send(TVM_GETCOUNT), 2 + 10); });
+    EXPECT_EQ(params.GradientStyle, 4000);
+}
+
+TEST_F(GradientDialog, StoresEachChangeAtOnceAndPreviewsItByItselfOrOnRequest)
+{
+    for (const bool automatic : {true, false}) {
+        SCOPED_TRACE(automatic);
+        params = RecordWith<GradientDlgParams>(kEverything | (automatic ? GRADIENT_AUTOPREVIEW : 0));
+        params.Steps = 3;
+        Visit([&](DialogDriver& dialog) {
+            const auto expectPreview = [&] {
+                EXPECT_EQ(PreviewIsCurrent(dialog), automatic);
+                if (!automatic) dialog.Click(IDC_GRADIENT_PREVIEW_BUTTON);
+                EXPECT_TRUE(PreviewIsCurrent(dialog));
+            };
+            ChooseColor(dialog, IDC_GRADIENT_START_COLOR, kGreen);
+            expectPreview();
+            ChooseColor(dialog, IDC_GRADIENT_END_COLOR, kWhite);
+            expectPreview();
+            dialog.ChooseInTree(IDC_GRADIENT_TREE, 5007);
+            expectPreview();
+            dialog.Type(IDC_GRADIENT_STEPS, "8");
+            expectPreview();
+            dialog.ChooseInTree(IDC_GRADIENT_TREE, -1);
+        });
+        EXPECT_EQ(std::tuple(params.GradientStyle, params.StartColor, params.EndColor, params.Steps),
+                  std::tuple(5007, kGreen, kWhite, 8));
+    }
+}
+
+TEST_F(GradientDialog, TakesStepsThatAreTypedThroughOneOrThroughTheStoredNumber)
+{
+    Visit([&](DialogDriver& dialog) {
+        for (const int steps : {2, 25, 256, 128}) {
+            dialog.Type(IDC_GRADIENT_STEPS, std::to_string(steps));
+            EXPECT_EQ(params.Steps, steps);
+        }
+        dialog.Item(IDC_GRADIENT_STEPS).SetText("128");
+    });
+}
+
+TEST_F(GradientDialog, RefusesStepsOutOfRangeAndStaysOpen)
+{
+    Visit([&](DialogDriver& dialog) {
+        for (const char* text : {"257", "0", "-2", "4294967298"}) {
+            SCOPED_TRACE(text);
+            dialog.Item(IDC_GRADIENT_STEPS).SetText(text);
+            EXPECT_TRUE(Refused(dialog, IDC_GRADIENT_STEPS));
+            for (const int button : {IDOK, IDC_GRADIENT_PREVIEW_BUTTON}) {
+                dialog.Send(WM_COMMAND, button);
+                EXPECT_TRUE(Refused(dialog, IDC_GRADIENT_STEPS));
+            }
+        }
+        dialog.Type(IDC_GRADIENT_STEPS, "");
+        EXPECT_TRUE(Refused(dialog, IDC_GRADIENT_STEPS));
+        dialog.Press(VK_TAB);
+        EXPECT_TRUE(Refused(dialog, IDC_GRADIENT_STEPS));
+    });
+    EXPECT_EQ(params.Steps, 25);
+}
+
+TEST_F(GradientDialog, RefusesALoneOneAfterAWhile)
+{
+    Visit([&](DialogDriver& dialog) {
+        const auto edit = dialog.Item<wnd::Edit>(IDC_GRADIENT_STEPS);
+        edit.SetText("1");
+        EXPECT_EQ(beeps.Take(), 0);
+        dialog.WaitUntil([&] { return edit.HasFocus(); });
+        EXPECT_TRUE(Refused(dialog, IDC_GRADIENT_STEPS));
+    });
+    EXPECT_EQ(params.Steps, 25);
+}
+
+TEST_F(GradientDialog, ClosesWithBadStepsOnlyIfTheUserCannotReachThem)
+{
+    params.Steps = 0;
+    params.Bitmap = nullptr;
+    Visit([&](DialogDriver& dialog) {
+        const Canvas preview = dialog.Screenshot(IDC_GRADIENT_PREVIEW);
+        EXPECT_THAT(preview.Pixels(), testing::Each(RGB(128, 128, 128)));
+        dialog.Click(IDOK);
+        EXPECT_TRUE(Refused(dialog, IDC_GRADIENT_STEPS));
+    });
+    params.UIFlags = kAllClasses;
+    EXPECT_EQ(Drive([](DialogDriver& dialog) { dialog.Click(IDOK); }), 100);
+}
+
+TEST_F(GradientDialog, TabsThroughItsControlsInOrder)
+{
+    Visit([](DialogDriver& dialog) {
+        for (const int id : {6806, 6808, 6810, 6802, IDOK, IDCANCEL, IDHELP, 6803}) {
+            dialog.Press(VK_TAB);
+            EXPECT_EQ(dialog.FocusedId(), id);
+        }
+    });
+}
+
+TEST_F(GradientDialog, PassesHelpRequestsOnIfThereIsACallback)
+{
+    const auto pressF1 = [](DialogDriver& dialog) {
+        const auto button = dialog.Item(IDC_GRADIENT_END_COLOR);
+        const HELPINFO info{sizeof info, HELPINFO_WINDOW, button.Id(), button.Handle()};
+        button.Send(WM_HELP, 0, &info);
+    };
+    Visit([&](DialogDriver& dialog) {
+        EXPECT_TRUE(dialog.ExStyle() & WS_EX_CONTEXTHELP);
+        dialog.Click(IDHELP);
+        pressF1(dialog);
+    });
+    params.HelpProc = nullptr;
+    params.UIFlags &= ~GRADIENT_SHOW_CONTEXTHELP;
+    Visit([&](DialogDriver& dialog) {
+        EXPECT_FALSE(dialog.ExStyle() & WS_EX_CONTEXTHELP);
+        EXPECT_FALSE(dialog.Item(IDHELP).IsShown());
+        pressF1(dialog);
+    });
+    EXPECT_THAT(helpRequests, ElementsAre(Pair(11, -1), Pair(11, 6808)));
+}
+
+TEST_F(GradientDialog, TakesTheKitsFontAndFailsIfTheKitIsNoLongerReady)
+{
+    const DkSettings withFont{.Font = static_cast<HFONT>(GetStockObject(ANSI_FIXED_FONT))};
+    DkConfigure(&withFont);
+    Visit([&](DialogDriver& dialog) { EXPECT_EQ(dialog.Item(IDOK).Font(), withFont.Font); });
+
+    const DkSettings notReady{.Ready = FALSE};
+    DkConfigure(&notReady);
+    EXPECT_EQ(WithoutDialog([&] { return CQXGradientDlg(owner.Handle()).RunModal(&params); }), -150);
+}
+
+TEST_F(GradientDialog, EndsQuietlyWithItsOwner)
+{
+    const int result = Drive([&](DialogDriver& dialog) {
+        dialog.Type(IDC_GRADIENT_STEPS, "");
+        beeps.Take();
+        owner.Destroy();
+    });
+    EXPECT_EQ(result, -150);
+    EXPECT_EQ(params.GradientStyle, 2003);
+}
+
+TEST_F(GradientDialog, LeavesNoGdiObjectBehind)
+{
+    const auto visit = [&] {
+        Visit([](DialogDriver& dialog) { dialog.Click(IDC_GRADIENT_PREVIEW_BUTTON); });
+    };
+    visit();
+    const int before = LiveGdiObjects();
+    visit();
+    EXPECT_EQ(LiveGdiObjects(), before);
+}
+
+} // namespace

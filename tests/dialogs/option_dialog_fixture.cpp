@@ -1,0 +1,66 @@
+#include "tests/dialogs/option_dialog_fixture.h"
+
+#include "dialogs/controls/color_button.h"
+
+namespace {
+
+constexpr int kHostPercent = 80;
+constexpr int kHostShift = 100;
+constexpr int kHostBrightness = 300;
+
+} // namespace
+
+void OptionDialogTest::SetUp()
+{
+    ASSERT_TRUE(owner.Create("Static", {.Bounds = {100, 100, 900, 700}, .Style = WS_POPUP | WS_VISIBLE}));
+    const krn::ScopedStatusCallback noProgress(nullptr, nullptr);
+    ASSERT_EQ(image.Allocate({80, 60}, 24), RESULT_SUCCESS);
+    KrnFillColor(image.get(), kImageColor);
+    KrnSetPaintPercent(image.get(), kHostPercent);
+    KrnSetPaintShift(image.get(), kHostShift);
+    KrnSetPaintBrightness(image.get(), kHostBrightness);
+}
+
+void OptionDialogTest::TearDown()
+{
+    const DkSettings defaults;
+    DkConfigure(&defaults);
+
+    void* userData = nullptr;
+    EXPECT_EQ(KrnGetStatusCallback(&userData), &RefuseProgress);
+    EXPECT_EQ(userData, this);
+    EXPECT_EQ(KrnGetPaintPercent(image.get()), kHostPercent);
+    EXPECT_EQ(KrnGetPaintShift(image.get()), kHostShift);
+    EXPECT_EQ(KrnGetPaintBrightness(image.get()), kHostBrightness);
+    EXPECT_TRUE(!owner || owner.IsEnabled());
+    EXPECT_EQ(beeps.Take(), 0);
+}
+
+void OptionDialogTest::ChooseColor(const DialogDriver& dialog, int buttonId, COLORREF color)
+{
+    auto* const button =
+        dynamic_cast<CQXColorPickerCtrl*>(wnd::Window::FromHandle(dialog.Item(buttonId).Handle()));
+    ASSERT_TRUE(button && button->IsShown() && button->IsInputEnabled()) << buttonId;
+    button->SetColorNotify(color);
+}
+
+testing::AssertionResult OptionDialogTest::Refused(const DialogDriver& dialog, int editId)
+{
+    const auto edit = dialog.Item<wnd::Edit>(editId);
+    if (const int count = beeps.Take(); count != 1) return testing::AssertionFailure() << count << " beeps";
+    if (!edit.HasFocus()) return testing::AssertionFailure() << "the focus is on " << dialog.FocusedId();
+    if (edit.Selection().Min != 0 || edit.Selection().Max != std::ssize(edit.Text()))
+        return testing::AssertionFailure() << "the text is not selected";
+    return testing::AssertionSuccess();
+}
+
+void CALLBACK OptionDialogTest::RecordHelpRequest(UINT dlgFrom, int controlId, void* fixture)
+{
+    static_cast<OptionDialogTest*>(fixture)->helpRequests.emplace_back(dlgFrom, controlId);
+}
+
+int CALLBACK OptionDialogTest::RefuseProgress(int /*percent*/, void* /*fixture*/)
+{
+    ADD_FAILURE() << "The host's status callback was called";
+    return RESULT_USER_ABORT;
+}

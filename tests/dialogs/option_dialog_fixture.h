@@ -1,0 +1,53 @@
+// The host's side of an option dialog: an owner window, an image, a help callback and a status callback.
+#pragma once
+
+#include "dialogs/help_callback.h"
+#include "libraries/dialog_kit/dialog_kit.h"
+#include "libraries/kernel/owners.h"
+#include "platform/window/window.h"
+#include "tests/support/beep_counter.h"
+#include "tests/support/dialog_driver.h"
+
+#include <gmock/gmock.h>
+
+#include <utility>
+#include <vector>
+
+// After each test it checks that the host has its status callback, its paint adjustments and its window back,
+// and that every beep was expected.
+class OptionDialogTest : public testing::Test {
+protected:
+    // The image, 80 x 60, is all of this colour. Its adjustments would paint it lighter.
+    static constexpr COLORREF kImageColor = RGB(20, 120, 60);
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // A record with its size, the image, these flags and the help callback.
+    template <typename Params>
+    Params RecordWith(UINT uiFlags)
+    {
+        return {.Size = sizeof(Params),
+                .Bitmap = image.get(),
+                .UIFlags = uiFlags,
+                .HelpProc = RecordHelpRequest,
+                .HelpUserData = this};
+    }
+
+    // As if the user had chosen it in the colour button's dialog.
+    static void ChooseColor(const DialogDriver& dialog, int buttonId, COLORREF color);
+    // The dialog beeped once and gave the edit the focus, with all of its text selected.
+    testing::AssertionResult Refused(const DialogDriver& dialog, int editId);
+
+    wnd::Window owner;
+    krn::OwnedBitmap image;
+    BeepCounter beeps;
+    // The dialog's number and the control's id.
+    std::vector<std::pair<UINT, int>> helpRequests;
+
+private:
+    static void CALLBACK RecordHelpRequest(UINT dlgFrom, int controlId, void* fixture);
+    static int CALLBACK RefuseProgress(int percent, void* fixture);
+
+    krn::ScopedStatusCallback hostCallback_{RefuseProgress, this};
+};
