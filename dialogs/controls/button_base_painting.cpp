@@ -19,6 +19,7 @@ constexpr int kSeparatorWidth = 2;
 // Glyphs of the Marlett font.
 constexpr char kDownArrow[] = "6";
 constexpr char kRightArrow[] = "8";
+constexpr char kScrollRightArrow[] = "4";
 
 enum ImageIndex { kNormalImage, kSubduedImage, kDisabledImage };
 
@@ -29,6 +30,15 @@ gdi::Font MakeArrowFont()
                         .lfCharSet = SYMBOL_CHARSET,
                         .lfFaceName = "Marlett"};
     return gdi::Font(CreateFontIndirectA(&font));
+}
+
+// Some systems' Marlett has a square placeholder for each glyph that their window frames do not use.
+const char* RightArrowOf(HDC dc)
+{
+    constexpr MAT2 kIdentity{.eM11 = {.value = 1}, .eM22 = {.value = 1}};
+    GLYPHMETRICS glyph{};
+    GetGlyphOutlineA(dc, kRightArrow[0], GGO_METRICS, &glyph, 0, nullptr, &kIdentity);
+    return glyph.gmBlackBoxY > glyph.gmBlackBoxX + 1 ? kRightArrow : kScrollRightArrow;
 }
 
 UINT CaptionFormat(DWORD style)
@@ -245,7 +255,7 @@ void CQXButtonBase::PaintArrow(HDC dc, UINT state, const RECT& rect) const
 
     const auto font = MakeArrowFont();
     const gdi::ScopedSelection selection(dc, font.get());
-    DrawPlainText(dc, styleFlags_ & BITMAPBUTTON_STYLE_ALTARROW ? kRightArrow : kDownArrow,
+    DrawPlainText(dc, styleFlags_ & BITMAPBUTTON_STYLE_ALTARROW ? RightArrowOf(dc) : kDownArrow,
                   gdi::Moved(arrow, PushOffset(state)), DT_CENTER | DT_VCENTER | DT_SINGLELINE,
                   GetSysColor(state & ODS_DISABLED ? COLOR_BTNSHADOW : COLOR_BTNTEXT));
 }

@@ -178,26 +178,39 @@ TEST_F(BaseButton, MovesItsContentWhenDownOrPressedAndFitsAroundIt)
     EXPECT_GT(button.ComputeIdealSize().cx, 20);
 }
 
-TEST_F(BaseButton, DrawsItsCaptionAndEitherArrow)
+TEST_F(BaseButton, DrawsItsCaptionInItsColorOrEmbossed)
 {
+    constexpr RECT kMiddle{30, 10, 70, 30};
     button.SetCaptionColor(kRed);
     button.SetText("HIH");
-    const Canvas plain = Face();
-    EXPECT_GT(plain.Count(kRed, {30, 10, 70, 30}), 0);
-
-    constexpr RECT kArrowPart{85, 5, 98, 35};
-    button.SetStyleFlags(BITMAPBUTTON_STYLE_DROPDOWN, true);
-    const auto downArrow = Face().Pixels(kArrowPart);
-    EXPECT_NE(downArrow, plain.Pixels(kArrowPart));
-    button.SetStyleFlags(BITMAPBUTTON_STYLE_DROPDOWN | BITMAPBUTTON_STYLE_ALTARROW, true);
-    EXPECT_THAT(Face().Pixels(kArrowPart),
-                testing::AllOf(testing::Ne(downArrow), testing::Ne(plain.Pixels(kArrowPart))));
-    button.SetStyleFlags(BITMAPBUTTON_STYLE_DROPDOWN | BITMAPBUTTON_STYLE_NOARROW, true);
-    EXPECT_EQ(Face().Pixels(), plain.Pixels());
-
+    EXPECT_GT(Face().Count(kRed, kMiddle), 0);
     button.SetInputEnabled(false);
     EXPECT_EQ(Face().Count(kRed), 0);
-    EXPECT_GT(Face().Count(GetSysColor(COLOR_BTNSHADOW), {30, 10, 70, 30}), 0);
+    EXPECT_GT(Face().Count(GetSysColor(COLOR_BTNSHADOW), kMiddle), 0);
+}
+
+TEST_F(BaseButton, DrawsASolidArrowThatPointsDownOrRight)
+{
+    constexpr RECT kArrowPart{80, 5, 98, 35};
+    // The longest row and the longest column of black pixels.
+    const auto arrowOf = [&](UINT style) {
+        button.SetStyleFlags(BITMAPBUTTON_STYLE_DROPDOWN | style, true);
+        const Canvas face = Face();
+        SIZE longest{};
+        for (int y = kArrowPart.top; y < kArrowPart.bottom; ++y)
+            longest.cx =
+                std::max<LONG>(longest.cx, face.Count(kBlack, {kArrowPart.left, y, kArrowPart.right, y + 1}));
+        for (int x = kArrowPart.left; x < kArrowPart.right; ++x)
+            longest.cy =
+                std::max<LONG>(longest.cy, face.Count(kBlack, {x, kArrowPart.top, x + 1, kArrowPart.bottom}));
+        return longest;
+    };
+    const SIZE down = arrowOf(0);
+    EXPECT_GT(down.cx, down.cy);
+    const SIZE right = arrowOf(BITMAPBUTTON_STYLE_ALTARROW);
+    EXPECT_GT(right.cy, right.cx);
+    EXPECT_GE(right.cx, 2);
+    EXPECT_EQ(arrowOf(BITMAPBUTTON_STYLE_NOARROW), SIZE{});
 }
 
 TEST_F(BaseButton, WhenSeeThroughShowsWhatItsParentPaintsBeneathIt)
