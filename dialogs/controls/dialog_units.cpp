@@ -1,0 +1,42 @@
+#include "dialogs/controls/dialog_units.h"
+
+#include "libraries/result_codes.h"
+#include "platform/gdi/geometry.h"
+#include "platform/unique_handle.h"
+#include "platform/window/module.h"
+#include "resources/dlu_probe_ids.h"
+
+#include <windows.h>
+
+namespace {
+
+constexpr int kProbeUnits = 50;
+constexpr SIZE kUnitsPerCharacter{4, 8};
+
+// A dialog that never shows. Having no procedure, it does not take the focus either.
+class CQXDluProbeDlg {
+public:
+    // Of a square of kProbeUnits. The system font stands in when the dialog could not be made.
+    SIZE PixelSize() const
+    {
+        RECT square{0, 0, kProbeUnits, kProbeUnits};
+        if (window_ && MapDialogRect(window_.get(), &square)) return gdi::SizeOf(square);
+        const LONG character = GetDialogBaseUnits();
+        return {MulDiv(kProbeUnits, LOWORD(character), kUnitsPerCharacter.cx),
+                MulDiv(kProbeUnits, HIWORD(character), kUnitsPerCharacter.cy)};
+    }
+
+private:
+    UniqueHandle<HWND, DestroyWindow> window_{
+        CreateDialogParamA(wnd::Module(), MAKEINTRESOURCEA(IDD_DLU_PROBE), nullptr, nullptr, 0)};
+};
+
+} // namespace
+
+int DlgDluToPixels(int* x, int* y)
+{
+    const SIZE pixels = CQXDluProbeDlg().PixelSize();
+    *x = MulDiv(*x, pixels.cx, kProbeUnits);
+    *y = MulDiv(*y, pixels.cy, kProbeUnits);
+    return RESULT_SUCCESS;
+}
