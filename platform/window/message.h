@@ -89,6 +89,7 @@ template <> struct Parameters<WM_SHOWWINDOW> : As<WParam<bool>> {};
 template <> struct Parameters<WM_SIZE> : As<Size> {};
 template <> struct Parameters<WM_TIMER> : As<WParam<UINT_PTR>> {};
 template <> struct Parameters<WM_VSCROLL> : As<Scroll> {};
+template <> struct Parameters<WM_WINDOWPOSCHANGED> : As<Record<const WINDOWPOS>> {};
 // clang-format on
 
 } // namespace decode
