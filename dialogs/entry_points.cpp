@@ -1,6 +1,8 @@
 #include "dialogs/entry_points.h"
 
 #include "dialogs/gradient_dialog.h"
+#include "dialogs/shape_dialog.h"
+#include "dialogs/text_dialog.h"
 #include "dialogs/thread_start.h"
 #include "libraries/dialog_kit/dialog_kit.h"
 
@@ -29,3 +31,7 @@ int DlgShowGradient(HWND parent, GradientDlgParams* params) noexcept
 {
     return Show<CQXGradientDlg>(parent, params);
 }
+
+int DlgShowShape(HWND parent, ShapeDlgParams* params) noexcept { return Show<CQXShapeDlg>(parent, params); }
+
+int DlgShowText(HWND parent, TextDlgParams* params) noexcept { return Show<CQXTextDlg>(parent, params); }

@@ -10,4 +10,5 @@
 #define STYLE_TREE                                                                                           \
     TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP
 #define COLOR_BUTTON BS_OWNERDRAW | WS_TABSTOP
+#define DROP_DOWN_LIST CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP
 #define PREVIEW_AREA BS_OWNERDRAW | WS_DISABLED

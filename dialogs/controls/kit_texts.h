@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <span>
 #include <string>
 
@@ -24,6 +25,16 @@ struct StyleItem {
     UINT StringId;
     int Value;
 };
+
+// Entries with consecutive texts, each with its position as its value.
+template <int Count>
+constexpr std::array<StyleItem, Count> NumberedItems(UINT firstStringId)
+{
+    std::array<StyleItem, Count> items{};
+    for (int value = 0; value < Count; ++value)
+        items[value] = {firstStringId + value, value};
+    return items;
+}
 
 // Replaces a list's entries. Each has its value as its data.
 void FillList(wnd::ComboBox list, std::span<const StyleItem> items);

@@ -1,0 +1,196 @@
+#include "dialogs/shape_dialog.h"
+
+#include "dialogs/fill_image.h"
+#include "dialogs/preview_backdrop.h"
+#include "dialogs/shape_controls.h"
+#include "engine/shape_painter.h"
+#include "platform/gdi/geometry.h"
+
+#include <algorithm>
+
+using namespace shape_controls;
+
+namespace {
+
+constexpr OptionDialogTraits kTraits{
+    .TemplateId = IDD_SHAPE,
+    .DlgFrom = DLG_FROM_SHAPE,
+    .PreviewId = IDC_SHAPE_PREVIEW,
+    .PreviewButtonId = IDC_SHAPE_PREVIEW_BUTTON,
+    .ContextHelpFlag = SHAPE_SHOW_CONTEXTHELP,
+    .ShowPreviewFlag = SHAPE_SHOW_PREVIEW,
+    .AutoPreviewFlag = SHAPE_AUTOPREVIEW,
+};
+
+bool HasInnerBevel(UINT shapeStyle)
+{
+    return shapeStyle == SHAPE_STYLE_SQUARE || shapeStyle == SHAPE_STYLE_ROUNDED_SQUARE ||
+           shapeStyle == SHAPE_STYLE_RECTANGLE || shapeStyle == SHAPE_STYLE_ROUNDED_RECTANGLE;
+}
+
+// Only what the controls edit: the host may have changed the rest while it was asked for help.
+void CopySettings(ShapeDlgParams& record, const ShapeDlgParams& settings)
+{
+    record.ShapeStyle = settings.ShapeStyle;
+    for (const List& list : kLists)
+        record.*list.Field = settings.*list.Field;
+    for (const Number& number : kNumbers)
+        record.*number.Field = settings.*number.Field;
+    for (const Color& color : kColors)
+        record.*color.Field = settings.*color.Field;
+}
+
+} // namespace
+
+CQXShapeDlg::CQXShapeDlg(HWND parent) : OptionDialog(kTraits, parent) {}
+
+int CQXShapeDlg::RunModal(ShapeDlgParams* params)
+{
+    if (!params) return RESULT_INVALID_PARAMETER;
+    record_ = params;
+    settings_ = *params;
+    if (static_cast<UINT>(settings_.BackgroundStyle) > SHAPE_BACK_TILED_DITHERED)
+        settings_.BackgroundStyle = SHAPE_BACK_SEE_THROUGH;
+    return Run(*params);
+}
+
+void CQXShapeDlg::LoadKitTexts() { SetKitTexts(*this, IDS_SHAPE_CAPTION, kTexts); }
+
+int CQXShapeDlg::InitControls()
+{
+    if (HasFlag(SHAPE_NO_TREEVIEW)) {
+        Item(IDC_SHAPE_TREE_LABEL).Show(false);
+        Item(IDC_SHAPE_TREE).Show(false);
+    } else if (!FillShapeTree()) {
+        return RESULT_INVALID_PARAMETER;
+    }
+    ShowControlGroups(*this, kGroups, UiFlags());
+    Item(IDC_SHAPE_BROWSE)
+        .Show(HasFlag(SHAPE_BACKSTYLE) && HasFlag(SHAPE_BROWSEIMAGE) && record_->BackgroundBitmap);
+    ArrangePreview({IDOK, IDCANCEL, IDHELP});
+    FillControls();
+    EnableControls();
+    return RESULT_SUCCESS;
+}
+
+bool CQXShapeDlg::FillShapeTree()
+{
+    const auto style =
+        FillStyleTree(Item<wnd::TreeView>(IDC_SHAPE_TREE), ShapeClassTable, UiFlags(), settings_.ShapeStyle);
+    if (style) settings_.ShapeStyle = *style;
+    return style.has_value();
+}
+
+void CQXShapeDlg::FillControls()
+{
+    for (const List& list : kLists) {
+        // The tiled styles, which come last, are no use without a record for their image.
+        const bool untiledOnly = list.Id == IDC_SHAPE_BACK_STYLE && !record_->BackgroundBitmap;
+        const auto box = Item<wnd::ComboBox>(list.Id);
+        FillList(box, untiledOnly ? list.Items.first(SHAPE_BACK_TILED) : list.Items);
+        box.SelectData(settings_.*list.Field);
+    }
+    for (const Number& number : kNumbers) {
+        const auto edit = Item<wnd::Edit>(number.Id);
+        if (number.Range.Min < 0)
+            edit.SetSigned(settings_.*number.Field);
+        else
+            edit.SetUnsigned(settings_.*number.Field);
+    }
+    for (const Color& color : kColors)
+        BindColorButton(color.Id, settings_.*color.Field);
+}
+
+void CQXShapeDlg::EnableControls() const
+{
+    Item(IDC_SHAPE_BROWSE).Enable(HasTiledBackground());
+    DlgEnableControlRange(*this, IDC_SHAPE_INNER_STYLE_LABEL, IDC_SHAPE_INNER_SHADOW,
+                          HasInnerBevel(settings_.ShapeStyle));
+}
+
+bool CQXShapeDlg::HandleMessage(wnd::Message& message)
+{
+    return wnd::Dispatch(*this, message,
+                         wnd::OnTreeSelection(IDC_SHAPE_TREE, &CQXShapeDlg::OnSelChangedShapeTree),
+                         wnd::OnCommand(wnd::kAnyId, CBN_SELCHANGE, &CQXShapeDlg::OnSelChangeList),
+                         wnd::OnCommand(wnd::kAnyId, EN_CHANGE, &CQXShapeDlg::OnChangeNumber),
+                         wnd::OnClicked(IDC_SHAPE_BROWSE, &CQXShapeDlg::OnClickedBrowseImage)) ||
+           OptionDialog::HandleMessage(message);
+}
+
+void CQXShapeDlg::DrawPreview(HDC dc, const RECT& area)
+{
+    const RECT sample = PaintPreviewBackdrop(dc, area, settings_.Bitmap);
+    krn::BitmapDc tileDc;
+    RECT tile{};
+    if (HasTiledBackground()) {
+        KernelBitmap& image = BackgroundImage();
+        tileDc = FillImageDc(image, gdi::SizeOf(sample));
+        tile = gdi::RectOf(krn::ViewSize(image));
+    }
+    // Settings that the painter refuses leave just the backdrop.
+    const ShapeDlgParams& shape = settings_;
+    EfxDrawShape(dc, shape.ShapeStyle, &sample, shape.BackColor, tileDc.get(), &tile, shape.BackgroundStyle,
+                 shape.ForeColor, shape.FillStyle, shape.BorderColor, shape.BorderStyle,
+                 shape.BorderThickness, shape.InnerHiliteColor, shape.InnerShadowColor, shape.InnerStyle,
+                 shape.InnerThickness, shape.OuterHiliteColor, shape.OuterShadowColor, shape.OuterStyle,
+                 shape.OuterThickness, shape.ShadowXDepth, shape.ShadowYDepth, shape.ShadowColor, nullptr);
+}
+
+void CQXShapeDlg::OnOK()
+{
+    KernelBitmap* const stored = record_->BackgroundBitmap;
+    KernelBitmap& image = BackgroundImage();
+    if (stored && stored != &image && krn::HasPixels(&image)) MoveImage(*stored, image);
+    CopySettings(*record_, settings_);
+    End(IDOK);
+}
+
+void CQXShapeDlg::OnSelChangedShapeTree(const NMTREEVIEWA& change)
+{
+    if (const auto style = SelectedStyle(change)) Change(settings_.ShapeStyle, *style);
+    EnableControls();
+}
+
+void CQXShapeDlg::OnSelChangeList(int id)
+{
+    const auto* const list = std::ranges::find(kLists, id, &List::Id);
+    const int selection = Item<wnd::ComboBox>(id).Selection();
+    if (list == std::end(kLists) || selection == CB_ERR) return;
+    Change(settings_.*list->Field, selection);
+    EnableControls();
+}
+
+void CQXShapeDlg::OnChangeNumber(int id)
+{
+    const auto* const number = std::ranges::find(kNumbers, id, &Number::Id);
+    if (number == std::end(kNumbers)) return;
+    const auto edit = Item<wnd::Edit>(id);
+    if (const auto value = edit.NumberIn(number->Range)) {
+        Change(settings_.*number->Field, *value);
+        return;
+    }
+    // The zero is only there to be typed over; the setting keeps the last number that the user gave.
+    const auto quiet = IgnoreControls();
+    edit.SetUnsigned(0);
+    Refuse(id);
+}
+
+void CQXShapeDlg::OnClickedBrowseImage()
+{
+    BrowseForImage(*this, IDS_OPEN_BACKGROUND_IMAGE, browsedImage_);
+    RequestPreview();
+}
+
+bool CQXShapeDlg::HasTiledBackground() const
+{
+    const UINT style = settings_.BackgroundStyle;
+    return style == SHAPE_BACK_TILED || style == SHAPE_BACK_TILED_DITHERED;
+}
+
+KernelBitmap& CQXShapeDlg::BackgroundImage()
+{
+    if (krn::HasPixels(browsedImage_.get())) return *browsedImage_.get();
+    if (krn::HasPixels(record_->BackgroundBitmap)) return *record_->BackgroundBitmap;
+    return *standIn_.get();
+}

@@ -1,0 +1,47 @@
+// The Text dialog. It edits its record in place, so Cancel keeps what was changed; only the sample text waits
+// for OK.
+#pragma once
+
+#include "dialogs/dialog_params.h"
+#include "dialogs/option_dialog.h"
+
+#include <windows.h>
+
+#include <string>
+
+class CQXTextDlg final : public OptionDialog {
+public:
+    explicit CQXTextDlg(HWND parent);
+
+    // RESULT_INVALID_PARAMETER without a record or the buffer of a sample text on offer, and
+    // RESULT_INVALID_BITMAP without the record of a foreground image on offer. The dialog deletes a font that
+    // it replaces; the one in the record afterwards is the caller's, even if it had given none.
+    int RunModal(TextDlgParams* params);
+
+private:
+    void LoadKitTexts() override;
+    int InitControls() override;
+    bool HandleMessage(wnd::Message& message) override;
+    void DrawPreview(HDC dc, const RECT& area) override;
+    void OnOK() override;
+
+    void OnChangeSampleText();
+    void OnSelChangeStyle();
+    void OnSelChangeAlignment();
+    void OnClickedWordWrap();
+    void OnChangeAngle();
+    void OnKillFocusNumber();
+    void OnClickedFont();
+    void OnClickedUseImage();
+    void OnClickedBrowseImage();
+    void OnChangeShadowDepth(int id);
+
+    void FillControls();
+    void EnableControls() const;
+    // False, and no change, when the font cannot be made.
+    bool ReplaceFont(LOGFONTA description);
+
+    TextDlgParams* record_ = nullptr;
+    LOGFONTA fontDescription_{};
+    std::string sampleText_;
+};
