@@ -1,12 +1,10 @@
 #include "tests/support/allocation_failure.h"
 
+#include "tests/support/import_hook.h"
+
 #include <windows.h>
 
-#include <psapi.h>
-
-#include <array>
 #include <cstdlib>
-#include <span>
 #include <string_view>
 
 namespace {
@@ -78,52 +76,11 @@ const Hook kHooks[] = {
     HOOK(malloc),
 };
 
-template <typename T>
-T* At(HMODULE module, DWORD offset)
-{
-    return reinterpret_cast<T*>(reinterpret_cast<BYTE*>(module) + offset);
-}
-
-void Install(const Hook& hook, void** slot)
-{
-    if (*slot == hook.Replacement) return;
-    *hook.Real = *slot;
-    DWORD protection = 0;
-    VirtualProtect(slot, sizeof *slot, PAGE_READWRITE, &protection);
-    *slot = hook.Replacement;
-    VirtualProtect(slot, sizeof *slot, protection, &protection);
-}
-
-void HookImportsOf(HMODULE module)
-{
-    const auto* headers = At<IMAGE_NT_HEADERS>(module, At<IMAGE_DOS_HEADER>(module, 0)->e_lfanew);
-    const DWORD imports = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
-    for (const auto* library = At<IMAGE_IMPORT_DESCRIPTOR>(module, imports); library->Name; ++library) {
-        auto** slot = At<void*>(module, library->FirstThunk);
-        for (const auto* entry = At<DWORD>(module, library->OriginalFirstThunk); *entry; ++entry, ++slot) {
-            if (IMAGE_SNAP_BY_ORDINAL32(*entry)) continue;
-            const std::string_view name = At<char>(module, *entry + offsetof(IMAGE_IMPORT_BY_NAME, Name));
-            for (const Hook& hook : kHooks)
-                if (hook.Name == name) Install(hook, slot);
-        }
-    }
-}
-
-bool IsOurs(HMODULE module)
-{
-    char name[MAX_PATH]{};
-    GetModuleBaseNameA(GetCurrentProcess(), module, name, sizeof name);
-    return module == GetModuleHandleA(nullptr) || std::string_view(name).starts_with("QXR");
-}
-
 // The hooks stay in place afterwards, passing every call on.
 bool HookOurModules()
 {
-    std::array<HMODULE, 256> modules{};
-    DWORD bytes = 0;
-    EnumProcessModules(GetCurrentProcess(), modules.data(), sizeof modules, &bytes);
-    for (const HMODULE module : std::span(modules).first(bytes / sizeof(HMODULE)))
-        if (IsOurs(module)) HookImportsOf(module);
+    for (const Hook& hook : kHooks)
+        *hook.Real = RedirectImport(hook.Name, hook.Replacement);
     return true;
 }
 

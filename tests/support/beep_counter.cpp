@@ -4,9 +4,6 @@
 
 #include <utility>
 
-// The entry of the program's import table through which every call goes.
-extern void* messageBeepImport asm("__imp__MessageBeep@4");
-
 namespace {
 
 int beeps = 0;
@@ -17,18 +14,8 @@ BOOL WINAPI CountBeep(UINT /*sound*/)
     return TRUE;
 }
 
-void* Redirect(void* target)
-{
-    DWORD protection = 0;
-    VirtualProtect(&messageBeepImport, sizeof messageBeepImport, PAGE_READWRITE, &protection);
-    void* const previous = std::exchange(messageBeepImport, target);
-    VirtualProtect(&messageBeepImport, sizeof messageBeepImport, protection, &protection);
-    return previous;
-}
-
 } // namespace
 
-BeepCounter::BeepCounter() : original_(Redirect(reinterpret_cast<void*>(&CountBeep))), taken_(beeps) {}
-BeepCounter::~BeepCounter() { Redirect(original_); }
+BeepCounter::BeepCounter() : hook_("MessageBeep", CountBeep), taken_(beeps) {}
 
 int BeepCounter::Take() { return beeps - std::exchange(taken_, beeps); }

@@ -1,17 +1,18 @@
-// Counts, and silences, this program's calls of MessageBeep while it lives.
+// Counts, and silences, the project's calls of MessageBeep while it lives.
 #pragma once
+
+#include "tests/support/import_hook.h"
+
+#include <windows.h>
 
 class BeepCounter {
 public:
     BeepCounter();
-    BeepCounter(const BeepCounter&) = delete;
-    BeepCounter& operator=(const BeepCounter&) = delete;
-    ~BeepCounter();
 
     // The beeps since the last call.
     int Take();
 
 private:
-    void* original_;
+    ScopedImportHook<MessageBeep> hook_;
     int taken_;
 };
