@@ -19,7 +19,8 @@ public:
         return [=, this] {
             constexpr int kAmplitude = 20;
             constexpr int kCycles = 3;
-            EfxPaintEffect(screen_.Dc(), 0, 0, kWidth, kHeight, source_.Dc(), 0, 0, style, grain, 0, kAmplitude, kCycles, 1, 1, FALSE, 0, 0, 0, SRCCOPY);
+            EfxPaintEffect(screen_.Dc(), 0, 0, kWidth, kHeight, source_.Dc(), 0, 0, style, grain, 0,
+                           kAmplitude, kCycles, 1, 1, FALSE, 0, 0, 0, SRCCOPY);
         };
     }
 
@@ -85,9 +86,13 @@ void MeasureEffects()
 {
     const Pictures pictures;
     constexpr const char* kBare = "x the bare calls";
-    Report("wipe 2000, grain 1", Ratio(pictures.Effect(2000, 1), [&] { pictures.CopyColumns(); }), kBare, 1.25);
-    Report("dissolve 12005, grain 4", Ratio(pictures.Effect(12005, 4), [&] { pictures.CopyCells(4); }), kBare, 1.25);
-    Report("radial wipe 4000, grain 1", Ratio(pictures.Effect(4000, 1), [&] { pictures.CopyBladesPixelByPixel(); }), "x its blocks one by one", 2.0 / 3);
+    Report("wipe 2000, grain 1", Ratio(pictures.Effect(2000, 1), [&] { pictures.CopyColumns(); }), kBare,
+           1.25);
+    Report("dissolve 12005, grain 4", Ratio(pictures.Effect(12005, 4), [&] { pictures.CopyCells(4); }), kBare,
+           1.25);
+    Report("radial wipe 4000, grain 1",
+           Ratio(pictures.Effect(4000, 1), [&] { pictures.CopyBladesPixelByPixel(); }),
+           "x its blocks one by one", 2.0 / 3);
 
     constexpr int kGrain = 16;
     constexpr int kWaveFrames = 19;
@@ -100,7 +105,8 @@ void MeasureEffects()
     perFrame("a frame of wave 18002", 18002, kWaveFrames, 8);
     perFrame("a frame of corner peel 19000", 19000, kFoldFrames, 15);
     perFrame("a frame of fold-back 20000", 20000, kFoldFrames, 15);
-    Report("a frame of cross-fade 24000", Ratio(pictures.Effect(24000, 1), [&] { pictures.BlendFrames(kFadeFrames); }), kBare, 1.25);
+    Report("a frame of cross-fade 24000",
+           Ratio(pictures.Effect(24000, 1), [&] { pictures.BlendFrames(kFadeFrames); }), kBare, 1.25);
 }
 
 const BenchmarkGroup kGroup("effects", MeasureEffects);
