@@ -24,6 +24,10 @@ constexpr int Height(const RECT& rect) { return rect.bottom - rect.top; }
 constexpr int ShorterSide(const RECT& rect) { return std::min(Width(rect), Height(rect)); }
 constexpr SIZE SizeOf(const RECT& rect) { return {Width(rect), Height(rect)}; }
 constexpr POINT TopLeft(const RECT& rect) { return {rect.left, rect.top}; }
+constexpr POINT Centre(const RECT& rect)
+{
+    return {rect.left + Width(rect) / 2, rect.top + Height(rect) / 2};
+}
 constexpr bool IsEmpty(const RECT& rect) { return rect.right <= rect.left || rect.bottom <= rect.top; }
 
 constexpr bool Contains(const RECT& rect, POINT point)

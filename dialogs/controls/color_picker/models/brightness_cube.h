@@ -1,0 +1,29 @@
+// A cube beside a brightness bar that runs through the colour's hue and saturation. Its colour is an
+// RgbColor.
+#pragma once
+
+#include "dialogs/controls/color_picker/models/color_cube.h"
+
+#include <windows.h>
+
+class CQXBrightnessCube : public CQXColorCube {
+public:
+    ColorRecord GetColor() const final { return RgbOf(ColorRef); }
+
+protected:
+    static constexpr CubeComponents kLevelMaxima = {255, 255, 255};
+
+    using CQXColorCube::CQXColorCube;
+
+    void UpdateBar();
+
+private:
+    Repaint TakeColor(const ColorRecord& color) final;
+    void TakeComponents(const CubeComponents& components) final;
+    int BarValue() const final { return ColorAs<HsbColor>(GetColor()).Brightness; }
+    void DragBar(int value) final;
+
+    COLORREF ColorRef = 0;
+    // What the bar was rendered for: a drag through black comes back to this hue and saturation.
+    HsbColor BarColor{};
+};

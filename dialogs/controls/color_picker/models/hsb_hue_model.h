@@ -1,0 +1,23 @@
+// Saturation by brightness, at the hue chosen in the bar. Its colour is an HsbColor.
+#pragma once
+
+#include "dialogs/controls/color_picker/models/flat_model.h"
+
+#include <optional>
+
+class CQXHsbHueModel final : public CQXFlatModel {
+public:
+    CQXHsbHueModel(int width, int height);
+
+    ColorRecord GetColor() const override { return Color; }
+
+private:
+    Repaint TakeColor(const ColorRecord& color) override;
+    Repaint TakePoint(POINT point) override;
+    Repaint TakeBarValue(int value) override;
+    POINT MarkerCentre() const override;
+    int BarValue() const override { return Color.Hue; }
+
+    HsbColor Color{.Hue = BarMaximum()};
+    std::optional<int> renderedHue_;
+};
