@@ -20,31 +20,14 @@ constexpr UINT kAllClasses = 0xF80;
 constexpr UINT kAllRows = GRADIENT_STARTCOLOR | GRADIENT_ENDCOLOR | GRADIENT_STEPS;
 constexpr UINT kEverything = kAllClasses | kAllRows | GRADIENT_SHOW_PREVIEW | GRADIENT_SHOW_CONTEXTHELP;
 
-class GradientDialog : public OptionDialogTest {
+class GradientDialog : public OptionDialogFixture<GradientDlgParams, DlgShowGradient> {
 protected:
-    GradientDialog()
+    GradientDialog() : OptionDialogFixture(kEverything)
     {
         params.GradientStyle = 2003;
         params.StartColor = kRed;
         params.EndColor = kBlue;
         params.Steps = 25;
-    }
-
-    int Show() { return DlgShowGradient(owner.Handle(), &params); }
-
-    int Drive(const std::function<void(DialogDriver&)>& script)
-    {
-        return DriveDialog([&] { return Show(); }, script);
-    }
-
-    // Runs a script that leaves the dialog open.
-    void Visit(const std::function<void(DialogDriver&)>& script)
-    {
-        const int result = Drive([&](DialogDriver& dialog) {
-            script(dialog);
-            dialog.Press(VK_ESCAPE);
-        });
-        EXPECT_EQ(result, 101);
     }
 
     // Whether the preview shows the record's present settings.
@@ -57,8 +40,6 @@ protected:
                          params.Steps);
         return shown.Pixels(sample) == expected.Pixels(sample);
     }
-
-    GradientDlgParams params = RecordWith<GradientDlgParams>(kEverything);
 };
 
 TEST_F(GradientDialog, OpensOnTheRecordsSettingsAndLeavesThemAlone)

@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -50,4 +51,40 @@ private:
     static int CALLBACK RefuseProgress(int percent, void* fixture);
 
     krn::ScopedStatusCallback hostCallback_{RefuseProgress, this};
+};
+
+// With one dialog's record and entry point.
+template <typename Params, auto EntryPoint>
+class OptionDialogFixture : public OptionDialogTest {
+protected:
+    using Script = std::function<void(DialogDriver&)>;
+
+    explicit OptionDialogFixture(UINT uiFlags) : params(RecordWith<Params>(uiFlags)) {}
+
+    int Show() { return EntryPoint(owner.Handle(), &params); }
+    int Drive(const Script& script)
+    {
+        return DriveDialog([&] { return Show(); }, script);
+    }
+
+    // These run a script that leaves the dialog open, and then cancel it or press OK.
+    void Visit(const Script& script)
+    {
+        const int result = Drive([&](DialogDriver& dialog) {
+            script(dialog);
+            dialog.Press(VK_ESCAPE);
+        });
+        EXPECT_EQ(result, 101);
+    }
+
+    void Confirm(const Script& script)
+    {
+        const int result = Drive([&](DialogDriver& dialog) {
+            script(dialog);
+            dialog.Click(IDOK);
+        });
+        EXPECT_EQ(result, 100);
+    }
+
+    Params params;
 };

@@ -139,6 +139,15 @@ void DialogDriver::Click(int id) const
     Settle();
 }
 
+void DialogDriver::ClickAndDrive(int id, const std::function<void(DialogDriver&)>& script) const
+{
+    const auto click = [&] {
+        Click(id);
+        return 0;
+    };
+    DriveDialog(click, script);
+}
+
 void DialogDriver::Press(UINT key) const
 {
     constexpr LPARAM kPressed = 1;

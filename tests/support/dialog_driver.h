@@ -26,6 +26,8 @@ public:
     using WindowRef::WindowRef;
 
     void Click(int id) const;
+    // Runs the script on the dialog that the button opens.
+    void ClickAndDrive(int id, const std::function<void(DialogDriver&)>& script) const;
     // A key such as VK_TAB, to the control that has the focus.
     void Press(UINT key) const;
     // Over the edit's present text, one character at a time. No text deletes it.

@@ -1,0 +1,275 @@
+#include "dialogs/controls/kit_texts.h"
+#include "dialogs/entry_points.h"
+#include "engine/shape_painter.h"
+#include "resources/shape_dialog_ids.h"
+#include "tests/dialogs/image_browsing.h"
+#include "tests/dialogs/option_dialog_fixture.h"
+#include "tests/support/kernel_pictures.h"
+#include "tests/support/live_objects.h"
+
+#include <array>
+#include <bit>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+constexpr UINT kAllClasses = 0x3FF80000;
+constexpr UINT kAllRows = 0x3FFF8;
+constexpr UINT kEverything = kAllClasses | kAllRows | SHAPE_SHOW_PREVIEW | SHAPE_AUTOPREVIEW;
+
+auto Words(const ShapeDlgParams& params) { return std::bit_cast<std::array<UINT, 25>>(params); }
+
+class ShapeDialog : public OptionDialogFixture<ShapeDlgParams, DlgShowShape> {
+protected:
+    ShapeDialog() : OptionDialogFixture(kEverything)
+    {
+        params.BackgroundBitmap = background.get();
+        params.ShapeStyle = 2000;
+        params.FillStyle = 1;
+        // An empty record may be all zeros.
+        *background.get() = {};
+    }
+
+    static COLORREF PreviewCenter(const DialogDriver& dialog)
+    {
+        const Canvas preview = dialog.Screenshot(IDC_SHAPE_PREVIEW);
+        return preview.Pixel(preview.Size().cx / 2, preview.Size().cy / 2);
+    }
+
+    static bool PreviewShows(const DialogDriver& dialog, const ShapeDlgParams& shape)
+    {
+        const Canvas shown = dialog.Screenshot(IDC_SHAPE_PREVIEW);
+        const Canvas expected(shown.Size(), RGB(128, 128, 128));
+        const RECT sample = gdi::Shrunk(shown.Bounds(), 20);
+        EfxDrawShape(expected.Dc(), shape.ShapeStyle, &sample, shape.BackColor, nullptr, nullptr,
+                     shape.BackgroundStyle, shape.ForeColor, shape.FillStyle, shape.BorderColor,
+                     shape.BorderStyle, shape.BorderThickness, shape.InnerHiliteColor, shape.InnerShadowColor,
+                     shape.InnerStyle, shape.InnerThickness, shape.OuterHiliteColor, shape.OuterShadowColor,
+                     shape.OuterStyle, shape.OuterThickness, shape.ShadowXDepth, shape.ShadowYDepth,
+                     shape.ShadowColor, nullptr);
+        return shown.Pixels() == expected.Pixels();
+    }
+
+    // Gives every setting a value of its own, and answers the record that should come of it.
+    static ShapeDlgParams EditEverything(const DialogDriver& dialog, ShapeDlgParams expected)
+    {
+        const auto choose = [&](int id, int index) {
+            dialog.Choose(id, index);
+            return index;
+        };
+        const auto type = [&](int id, int number) {
+            dialog.Type(id, std::to_string(number));
+            return number;
+        };
+        const auto color = [&](int id) {
+            const COLORREF chosen = RGB((id - 6500) * 6, 0, 200);
+            ChooseColor(dialog, id, chosen);
+            return chosen;
+        };
+        expected.ShapeStyle = 1000;
+        dialog.ChooseInTree(6501, 1000);
+        expected.BackgroundStyle = choose(6505, 1);
+        expected.FillStyle = choose(6509, 7);
+        expected.BorderStyle = choose(6515, 5);
+        expected.InnerStyle = choose(6521, 2);
+        expected.OuterStyle = choose(6529, 1);
+        expected.BorderThickness = type(6517, 3);
+        expected.InnerThickness = type(6525, 4);
+        expected.OuterThickness = type(6533, 6);
+        expected.ShadowXDepth = type(6541, 8);
+        expected.ShadowYDepth = type(6542, 9);
+        expected.ForeColor = color(6511);
+        expected.BackColor = color(6513);
+        expected.BorderColor = color(6519);
+        expected.InnerHiliteColor = color(6523);
+        expected.InnerShadowColor = color(6527);
+        expected.OuterHiliteColor = color(6531);
+        expected.OuterShadowColor = color(6535);
+        expected.ShadowColor = color(6538);
+        return expected;
+    }
+
+    krn::OwnedBitmap background;
+};
+
+TEST_F(ShapeDialog, OpensOnTheRecordsSettings)
+{
+    params.ShapeStyle = 11004;
+    params.BackgroundStyle = 5;
+    params.OuterThickness = 17;
+    params.ShadowYDepth = -3;
+    params.BorderColor = kRed;
+    Confirm([&](DialogDriver& dialog) {
+        EXPECT_EQ(dialog.Text(), DlgLoadKitString(1441));
+        const auto tree = dialog.Item<wnd::TreeView>(IDC_SHAPE_TREE);
+        EXPECT_TRUE(tree.HasFocus());
+        EXPECT_EQ(tree.Send(TVM_GETCOUNT), 11 + 79);
+        EXPECT_EQ(tree.Data(tree.Selection()), 11004);
+        EXPECT_EQ(dialog.Item(IDC_SHAPE_BACK_STYLE).Text(), DlgLoadKitString(1530));
+        EXPECT_EQ(dialog.Item(IDC_SHAPE_FILL_STYLE).Text(), DlgLoadKitString(1536));
+        EXPECT_EQ(dialog.Item(IDC_SHAPE_OUTER_WIDTH).Text(), "17");
+        EXPECT_EQ(dialog.Item(IDC_SHAPE_SHADOW_Y).Text(), "-3");
+        EXPECT_EQ(dialog.Screenshot(IDC_SHAPE_BORDER_COLOR).Pixel(30, 10), kRed);
+        dialog.Click(IDHELP);
+    });
+    EXPECT_EQ(params.BackgroundStyle, 0);
+    EXPECT_FALSE(krn::HasPixels(background.get()));
+    EXPECT_THAT(helpRequests, ElementsAre(Pair(9, -1)));
+}
+
+TEST_F(ShapeDialog, PreviewsItsEditsAndStoresThemOnlyOnOk)
+{
+    params.Bitmap = nullptr;
+    const ShapeDlgParams before = params;
+    Visit([&](DialogDriver& dialog) { EXPECT_TRUE(PreviewShows(dialog, EditEverything(dialog, params))); });
+    EXPECT_EQ(Words(params), Words(before));
+
+    params.UIFlags &= ~SHAPE_AUTOPREVIEW;
+    ShapeDlgParams edited{};
+    Confirm([&](DialogDriver& dialog) {
+        edited = EditEverything(dialog, params);
+        EXPECT_TRUE(PreviewShows(dialog, before));
+        dialog.Click(IDC_SHAPE_PREVIEW_BUTTON);
+        EXPECT_TRUE(PreviewShows(dialog, edited));
+    });
+    EXPECT_EQ(Words(params), Words(edited));
+}
+
+TEST_F(ShapeDialog, ShowsTheRowsOfItsFlagsWithoutGaps)
+{
+    struct Case {
+        UINT Flags;
+        std::vector<int> Shown; // beside the tree and the three standard buttons
+        int ShadowBoxTop;       // dialog units
+    };
+    const Case cases[] = {
+        {0, {}, 8},
+        {SHAPE_BROWSEIMAGE | SHAPE_SHADOW_X_Y | SHAPE_SHOW_PREVIEW,
+         {6506, 6507, 6536, 6539, 6540, 6541, 6542},
+         8},
+        {0x20000 | 0x8 | 0x20 | 0x8000,
+         {6503, 6504, 6505, 6510, 6511, 6512, 6513, 6536, 6537, 6538},
+         8 + 15 + 18},
+        {0x10 | 0x100 | 0x200 | 0x400 | 0x4000,
+         {6508, 6509, 6518, 6519, 6520, 6521, 6524, 6525, 6530, 6531, 6534, 6535},
+         8 + 21 + 17 + 19 + 16 + 18},
+        {0x40 | 0x80 | 0x800 | 0x1000 | 0x2000,
+         {6514, 6515, 6516, 6517, 6522, 6523, 6526, 6527, 6528, 6529, 6532, 6533},
+         8 + 17 + 16 + 19 + 20 + 16},
+    };
+    for (Case c : cases) {
+        SCOPED_TRACE(c.Flags);
+        params.UIFlags = c.Flags | kAllClasses;
+        c.Shown.insert(c.Shown.end(), {IDOK, IDCANCEL, IDHELP, 6501, 6502});
+        Visit([&](DialogDriver& dialog) {
+            EXPECT_THAT(dialog.ShownIds(), testing::UnorderedElementsAreArray(c.Shown));
+            EXPECT_THAT(dialog.LayoutFaults(), IsEmpty());
+            const int lost = c.Flags & SHAPE_SHOW_PREVIEW ? 0 : 101;
+            RECT expected{.left = 382 - lost, .top = c.ShadowBoxTop, .right = 445 - lost};
+            MapDialogRect(dialog.Handle(), &expected);
+            EXPECT_NEAR(dialog.Item(IDC_SHAPE_SHADOW_BOX).Bounds().top, expected.top, 3);
+            EXPECT_NEAR(dialog.Item(IDOK).Bounds().left, expected.left, 1);
+            EXPECT_NEAR(dialog.ClientRect().right, expected.right, 1);
+        });
+    }
+}
+
+TEST_F(ShapeDialog, NeedsAClassUnlessItHasNoTree)
+{
+    params.UIFlags = kAllRows;
+    EXPECT_EQ(WithoutDialog([&] { return Show(); }), -13);
+
+    params.UIFlags = SHAPE_NO_TREEVIEW | SHAPE_CLASS_STAR;
+    Confirm(
+        [](DialogDriver& dialog) { EXPECT_THAT(dialog.ShownIds(), ElementsAre(IDOK, IDCANCEL, IDHELP)); });
+    EXPECT_EQ(params.ShapeStyle, 2000);
+
+    params.UIFlags = SHAPE_CLASS_STAR | SHAPE_CLASS_ARROW;
+    Confirm([](DialogDriver&) {});
+    EXPECT_EQ(params.ShapeStyle, 9000);
+}
+
+TEST_F(ShapeDialog, OffersAnInnerBevelOnlyForSquaresAndRectangles)
+{
+    Visit([](DialogDriver& dialog) {
+        for (const int style : {3000, 1000, 7000, 1001, 2001, 11014, 2000}) {
+            dialog.ChooseInTree(IDC_SHAPE_TREE, style);
+            for (const int id : {6520, 6527})
+                EXPECT_EQ(dialog.Item(id).IsEnabled(), style < 3000) << style;
+        }
+    });
+}
+
+TEST_F(ShapeDialog, ResetsARefusedNumberToZeroAndKeepsTheLastGoodOne)
+{
+    Confirm([&](DialogDriver& dialog) {
+        dialog.Type(IDC_SHAPE_INNER_WIDTH, "5000");
+        dialog.Item(IDC_SHAPE_SHADOW_X).SetText("-5000");
+        const std::pair<int, const char*> refused[] = {
+            {IDC_SHAPE_BORDER_WIDTH, "5001"}, {IDC_SHAPE_INNER_WIDTH, ""}, {IDC_SHAPE_SHADOW_X, "-"}};
+        for (const auto& [id, text] : refused) {
+            dialog.Type(id, text);
+            EXPECT_TRUE(Refused(dialog, id));
+            EXPECT_EQ(dialog.Item(id).Text(), "0");
+        }
+    });
+    EXPECT_EQ(params.BorderThickness, 500);
+    EXPECT_EQ(params.InnerThickness, 5000);
+    EXPECT_EQ(params.ShadowXDepth, -5000);
+}
+
+TEST_F(ShapeDialog, OffersNoTilesWithoutARecordForTheirImage)
+{
+    params.BackgroundBitmap = nullptr;
+    params.BackgroundStyle = 3;
+    Confirm([](DialogDriver& dialog) {
+        EXPECT_EQ(dialog.Item<wnd::ComboBox>(IDC_SHAPE_BACK_STYLE).Count(), 3);
+        EXPECT_EQ(dialog.Item<wnd::ComboBox>(IDC_SHAPE_BACK_STYLE).Selection(), CB_ERR);
+        EXPECT_FALSE(dialog.Item(IDC_SHAPE_BROWSE).IsShown());
+    });
+}
+
+TEST_F(ShapeDialog, TilesTheRecordsImageOrElseABlackStandIn)
+{
+    const auto expectTiles = [](COLORREF color) {
+        return [color](DialogDriver& dialog) {
+            EXPECT_FALSE(dialog.Item(IDC_SHAPE_BROWSE).IsEnabled());
+            dialog.Choose(IDC_SHAPE_BACK_STYLE, 3);
+            EXPECT_EQ(PreviewCenter(dialog), color);
+            dialog.Choose(IDC_SHAPE_BACK_STYLE, 0);
+        };
+    };
+    Visit(expectTiles(kBlack));
+    EXPECT_FALSE(krn::HasPixels(background.get()));
+    Confirm(expectTiles(kBlack));
+    EXPECT_THAT(Painted(background.get()).Pixels(), testing::Each(kBlack));
+
+    KrnDisposeBitmap(background.get());
+    MakePicture(background.get(), "bb");
+    Confirm(expectTiles(kBlue));
+    EXPECT_EQ(Shown(background.get()), "bb");
+}
+
+TEST_F(ShapeDialog, StoresABrowsedImageOnlyOnOkAndLeaksNone)
+{
+    MakePicture(background.get(), "b");
+    params.BackgroundStyle = 3;
+    const auto browse = [](DialogDriver& dialog) {
+        EXPECT_EQ(BrowseToPicture(dialog, IDC_SHAPE_BROWSE, kRed), DlgLoadKitString(4426));
+        EXPECT_EQ(BrowseToBrokenFile(dialog, IDC_SHAPE_BROWSE), "Error loading file!");
+        CancelBrowsing(dialog, IDC_SHAPE_BROWSE);
+        EXPECT_EQ(PreviewCenter(dialog), kRed);
+    };
+    Visit(browse);
+    EXPECT_EQ(Shown(background.get()), "b");
+
+    const int before = LiveGdiObjects();
+    Confirm(browse);
+    EXPECT_EQ(LiveGdiObjects(), before);
+    EXPECT_EQ(Shown(background.get()), "rr");
+}
+
+} // namespace
