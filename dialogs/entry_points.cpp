@@ -1,9 +1,11 @@
 #include "dialogs/entry_points.h"
 
+#include "dialogs/effect_dialog.h"
 #include "dialogs/gradient_dialog.h"
 #include "dialogs/shape_dialog.h"
 #include "dialogs/text_dialog.h"
 #include "dialogs/thread_start.h"
+#include "dialogs/transition_dialog.h"
 #include "libraries/dialog_kit/dialog_kit.h"
 
 #include <new>
@@ -27,6 +29,11 @@ try {
 
 } // namespace
 
+int DlgShowEffect(HWND parent, EffectDlgParams* params) noexcept
+{
+    return Show<CQXEffectDlg>(parent, params);
+}
+
 int DlgShowGradient(HWND parent, GradientDlgParams* params) noexcept
 {
     return Show<CQXGradientDlg>(parent, params);
@@ -35,3 +42,8 @@ int DlgShowGradient(HWND parent, GradientDlgParams* params) noexcept
 int DlgShowShape(HWND parent, ShapeDlgParams* params) noexcept { return Show<CQXShapeDlg>(parent, params); }
 
 int DlgShowText(HWND parent, TextDlgParams* params) noexcept { return Show<CQXTextDlg>(parent, params); }
+
+int DlgShowTransition(HWND parent, TransitionDlgParams* params) noexcept
+{
+    return Show<CQXTransitionDlg>(parent, params);
+}

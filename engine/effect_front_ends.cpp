@@ -89,15 +89,6 @@ int PlayBitmap(const EfxBitmapPaintParams& params)
     return Play(params.Dc, visible, *picture, effect);
 }
 
-// A transition's fills are numbered without the pattern that paints nothing.
-int PaintFill(HDC dc, const RECT& area, UINT fillStyle, COLORREF backColor, COLORREF foreColor, UINT steps)
-{
-    if (fillStyle >= GRADIENT_FIRST_STYLE)
-        return EfxPaintGradient(dc, &area, fillStyle, backColor, foreColor, steps);
-    return EfxPaintPattern(dc, &area, fillStyle < PATTERN_NONE ? fillStyle : fillStyle + 1, backColor,
-                           foreColor);
-}
-
 } // namespace
 
 int EfxPaintBitmapEffect(HDC dc, const KernelBitmap* bitmap, const RECT* srcRect, const RECT* srcClipRect,
@@ -111,6 +102,16 @@ int EfxPaintBitmapEffect(HDC dc, const KernelBitmap* bitmap, const RECT* srcRect
     return PlayBitmap({dc, bitmap, srcRect, srcClipRect, dstRect, dstClipRect, effect});
 }
 
+// A transition's fills are numbered without the pattern that paints nothing.
+int EfxPaintTransitionFill(HDC dc, const RECT& area, UINT fillStyle, COLORREF backColor, COLORREF foreColor,
+                           UINT steps)
+{
+    if (fillStyle >= GRADIENT_FIRST_STYLE)
+        return EfxPaintGradient(dc, &area, fillStyle, backColor, foreColor, steps);
+    return EfxPaintPattern(dc, &area, fillStyle < PATTERN_NONE ? fillStyle : fillStyle + 1, backColor,
+                           foreColor);
+}
+
 int EfxPaintTransition(HDC dc, UINT fillStyle, COLORREF backColor, COLORREF foreColor, UINT steps,
                        const RECT* rect, int effectStyle, int grain, UINT delay, int amplitude, int cycles,
                        UINT pass, UINT maxPass, BOOL transparent, COLORREF transparentColor,
@@ -121,7 +122,8 @@ int EfxPaintTransition(HDC dc, UINT fillStyle, COLORREF backColor, COLORREF fore
     const SIZE size = gdi::SizeOf(*rect);
     const auto picture = gdi::WorkPicture::CompatibleWith(dc, size);
     if (!picture) return RESULT_NO_MEMORY;
-    const int filled = PaintFill(picture->Dc(), gdi::RectOf(size), fillStyle, backColor, foreColor, steps);
+    const int filled =
+        EfxPaintTransitionFill(picture->Dc(), gdi::RectOf(size), fillStyle, backColor, foreColor, steps);
     if (filled != RESULT_SUCCESS) return filled;
     return Play(dc, *rect, *picture,
                 {effectStyle, grain, delay, amplitude, cycles, pass, maxPass, transparent, transparentColor,

@@ -15,6 +15,10 @@ int EfxPaintBitmapEffect(HDC dc, const KernelBitmap* bitmap, const RECT* srcRect
                          COLORREF transparentColor, int wandThickness, COLORREF wandColor, DWORD rop);
 
 // The fill is solid `backColor` (0), a hatch (1 to 6) or a gradient style from `backColor` to `foreColor`.
+int EfxPaintTransitionFill(HDC dc, const RECT& area, UINT fillStyle, COLORREF backColor, COLORREF foreColor,
+                           UINT steps);
+
+// Brings such a fill on as the new picture.
 int EfxPaintTransition(HDC dc, UINT fillStyle, COLORREF backColor, COLORREF foreColor, UINT steps,
                        const RECT* rect, int effectStyle, int grain, UINT delay, int amplitude, int cycles,
                        UINT pass, UINT maxPass, BOOL transparent, COLORREF transparentColor,

@@ -1,0 +1,31 @@
+#include "benchmarks/measure.h"
+#include "benchmarks/tree_yardstick.h"
+#include "dialogs/effect_dialog.h"
+#include "dialogs/entry_points.h"
+#include "libraries/kernel/owners.h"
+#include "tests/support/dialog_driver.h"
+
+namespace {
+
+constexpr double kOpeningLimit = 3;
+
+// From the call until the dialog has painted itself, and its closing as well.
+void MeasureEffectDialog()
+{
+    krn::OwnedBitmap image;
+    image.Allocate(kPictureSize, 24);
+    EffectDlgParams params{.Size = sizeof params,
+                           .Bitmap = image.get(),
+                           .EffectStyle = 2000,
+                           .UIFlags = kAllEffectClasses | EFFECT_SHOW_PREVIEW | EFFECT_DELAY | EFFECT_GRAIN |
+                                      EFFECT_PASSES | EFFECT_WAND | EFFECT_TRANSPARENT};
+    const auto open = [&] {
+        DriveDialog([&] { return DlgShowEffect(nullptr, &params); },
+                    [](DialogDriver& dialog) { dialog.Send(WM_COMMAND, IDCANCEL); });
+    };
+    Report("Paint Effect dialog, every class", Ratio(open, FillBareTree), kBareTreesUnit, kOpeningLimit);
+}
+
+const BenchmarkGroup kDialogs("dialogs", MeasureEffectDialog);
+
+} // namespace

@@ -1,0 +1,183 @@
+#include "dialogs/animated_dialog.h"
+
+#include "dialogs/control_layout.h"
+#include "platform/gdi/dc_state.h"
+#include "platform/gdi/handles.h"
+#include "platform/window/wait_cursor.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr int kWandStyles[] = {2000, 2001, 2002, 2003, 2060, 2111, 2218, 2293};
+constexpr int kPageStep = 10;
+
+int ScrolledValue(int value, const wnd::ScrollRequest& request, wnd::Range range)
+{
+    switch (request.Code) {
+    case SB_LINELEFT: return value - 1;
+    case SB_LINERIGHT: return value + 1;
+    case SB_PAGELEFT: return value - kPageStep;
+    case SB_PAGERIGHT: return value + kPageStep;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: return request.Thumb;
+    case SB_LEFT: return range.Min;
+    case SB_RIGHT: return range.Max;
+    default: return value;
+    }
+}
+
+} // namespace
+
+AnimatedDialog::AnimatedDialog(const AnimatedDialogTraits& traits, HWND parent)
+    : OptionDialog(traits.Dialog, parent), traits_(traits)
+{
+}
+
+bool AnimatedDialog::HandleMessage(wnd::Message& message)
+{
+    // The edits' codes are no other control's.
+    return wnd::Dispatch(*this, message,
+                         wnd::OnCommand(wnd::kAnyId, EN_CHANGE, &AnimatedDialog::OnChangeEdit),
+                         wnd::OnCommand(wnd::kAnyId, EN_KILLFOCUS, &AnimatedDialog::OnKillFocusEdit),
+                         wnd::OnClicked(traits_.TransparentId, &AnimatedDialog::OnClickedTransparent),
+                         wnd::On<WM_HSCROLL>(&AnimatedDialog::OnHScroll),
+                         wnd::On<WM_PREVIEWREQUEST>(&AnimatedDialog::OnPreviewRequest)) ||
+           OptionDialog::HandleMessage(message);
+}
+
+void AnimatedDialog::LoadEffectValues()
+{
+    const auto quiet = IgnoreControls();
+    for (const ValueRow& row : rows_) {
+        const auto bar = Item<wnd::ScrollBar>(row.Controls.BarId);
+        bar.SetRange(row.Range);
+        bar.SetPosition(*row.Field);
+        Item<wnd::Edit>(row.Controls.EditId).SetSigned(*row.Field);
+    }
+    Item<wnd::Button>(traits_.TransparentId).SetChecked(*transparent_);
+    UpdateEffectControls();
+}
+
+void AnimatedDialog::UpdateEffectControls()
+{
+    const bool hasWand = std::ranges::count(kWandStyles, *effectStyle_) != 0;
+    DlgEnableControlRange(*this, traits_.WandIds.First, traits_.WandIds.Last, hasWand && !IsPlaying());
+    ColorButton(traits_.TransparentColorId).SetInputEnabled(*transparent_);
+}
+
+const AnimatedDialog::ValueRow* AnimatedDialog::RowWith(int ValueControls::*control, int id) const
+{
+    const auto row =
+        std::ranges::find(rows_, id, [&](const ValueRow& each) { return each.Controls.*control; });
+    return row != rows_.end() ? &*row : nullptr;
+}
+
+bool AnimatedDialog::Validate(const ValueRow& row) const
+{
+    if (Item<wnd::Edit>(row.Controls.EditId).NumberIn(row.Range)) return true;
+    Refuse(row.Controls.EditId);
+    return false;
+}
+
+void AnimatedDialog::StoreValues()
+{
+    for (const ValueRow& row : rows_) {
+        const auto value = Item<wnd::Edit>(row.Controls.EditId).NumberIn(row.Range);
+        if (!value || *value == *row.Field) continue;
+        Item<wnd::ScrollBar>(row.Controls.BarId).SetPosition(*value);
+        Change(*row.Field, *value);
+    }
+}
+
+void AnimatedDialog::OnChangeEdit(int id)
+{
+    const ValueRow* const row = RowWith(&ValueControls::EditId, id);
+    if (row && ValidateChange(*row)) StoreValues();
+}
+
+void AnimatedDialog::OnKillFocusEdit(int id)
+{
+    if (const ValueRow* const row = RowWith(&ValueControls::EditId, id)) OnKillFocusValueEdit(*row);
+}
+
+void AnimatedDialog::OnHScroll(const wnd::ScrollRequest& request)
+{
+    const ValueRow* const row = RowWith(&ValueControls::BarId, GetDlgCtrlID(request.Bar));
+    if (!row) return;
+    if (request.Code == SB_ENDSCROLL && PreviewRequested) Post(WM_PREVIEWREQUEST);
+
+    const auto edit = Item<wnd::Edit>(row->Controls.EditId);
+    const auto typed = edit.NumberIn(row->Range);
+    if (!typed) return;
+    const int value = std::clamp(ScrolledValue(*typed, request, row->Range), row->Range.Min, row->Range.Max);
+    // The edit's report of its change does the rest.
+    if (value != *typed) edit.SetSigned(value);
+}
+
+void AnimatedDialog::OnClickedTransparent()
+{
+    Change(*transparent_, Item<wnd::Button>(traits_.TransparentId).IsChecked());
+    UpdateEffectControls();
+}
+
+void AnimatedDialog::OnColorChanged(int id)
+{
+    if (id != traits_.TransparentColorId || *transparent_) RequestPreview();
+}
+
+// The dialog ends once the handlers under way have returned, and a preview does not outlast it.
+void AnimatedDialog::OnOK() { End(IDOK); }
+
+void AnimatedDialog::OnCancel()
+{
+    if (IsPlaying())
+        player_.Stop();
+    else
+        End(IDCANCEL);
+}
+
+void AnimatedDialog::RequestPreview()
+{
+    if (HasAutoPreview()) PostPreviewRequest();
+}
+
+// The preview does not play inside a control's notification: the control may be destroyed in the meantime.
+void AnimatedDialog::PostPreviewRequest()
+{
+    if (!std::exchange(PreviewRequested, true)) Post(WM_PREVIEWREQUEST);
+}
+
+void AnimatedDialog::OnPreviewRequest()
+{
+    PreviewRequested = true;
+    if (IsPlaying()) return player_.Stop();
+    // Disabling a bar would snatch it from the user, so the request waits until it is let go.
+    if (IsChild(Handle(), GetCapture()) && RowWith(&ValueControls::BarId, GetDlgCtrlID(GetCapture()))) return;
+
+    PreviewRequested = false;
+    if (HasPreview() && !HasEnded()) RunPreviewWithControlsDisabled();
+    if (PreviewRequested) Post(WM_PREVIEWREQUEST);
+}
+
+void AnimatedDialog::RunPreviewWithControlsDisabled()
+{
+    const wnd::WaitCursor wait;
+    const WindowRef focused(IsChild(Handle(), GetFocus()) ? GetFocus() : nullptr);
+    if (const auto quiet = IgnoreControls(); focused) Item(IDOK).Focus();
+    EnableControls(false);
+    RunPreview();
+    if (HasEnded()) return;
+    EnableControls(true);
+    UpdateEffectControls();
+    if (focused.IsEnabled() && GetActiveWindow() == Handle()) focused.Focus();
+}
+
+void AnimatedDialog::PlayPasses(HDC dc, const KernelBitmap& image, int maxPass,
+                                const std::function<int(int pass)>& paintPass)
+{
+    const gdi::Palette palette(KrnMakePaintPalette(dc, &image));
+    const gdi::ScopedPalette selection(dc, palette.get(), gdi::PaletteRole::Foreground);
+    player_.Play(maxPass, paintPass);
+}

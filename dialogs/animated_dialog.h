@@ -1,0 +1,110 @@
+// What the Paint Effect and Transition dialogs have in common: the controls for an effect's numbers, wand and
+// transparency, and a preview that plays the effect.
+#pragma once
+
+#include "dialogs/effect_fields.h"
+#include "dialogs/neutral_paint.h"
+#include "dialogs/option_dialog.h"
+#include "dialogs/preview_player.h"
+#include "libraries/kernel/owners.h"
+
+#include <windows.h>
+
+#include <functional>
+#include <span>
+#include <vector>
+
+// Asks for the preview to be played, after stopping the one that is playing.
+inline constexpr UINT WM_PREVIEWREQUEST = WM_USER + 11;
+
+// An edit and a scroll bar for the same number.
+struct ValueControls {
+    int EditId;
+    int BarId;
+};
+
+struct AnimatedDialogTraits {
+    OptionDialogTraits Dialog;
+    ValueControls Delay;
+    ValueControls Grain;
+    ValueControls Passes;
+    ValueControls Wand;
+    wnd::IdRange WandIds;
+    int TransparentId;
+    int TransparentColorId;
+};
+
+class AnimatedDialog : public OptionDialog {
+protected:
+    struct ValueRow {
+        ValueControls Controls;
+        wnd::Range Range;
+        int* Field;
+    };
+
+    AnimatedDialog(const AnimatedDialogTraits& traits, HWND parent);
+
+    // As Run, with the record's effect settings behind the controls. RESULT_INVALID_BITMAP when its flags ask
+    // for a preview and it has no image.
+    template <typename Params>
+    int RunOnEffect(Params& params)
+    {
+        if ((params.UIFlags & traits_.Dialog.ShowPreviewFlag) && !krn::HasPixels(params.Bitmap))
+            return RESULT_INVALID_BITMAP;
+        RepairEffectFields(params);
+        rows_ = {{traits_.Delay, kDelayRange, &params.Delay},
+                 {traits_.Grain, kGrainRange, &params.Grain},
+                 {traits_.Wand, kWandRange, &params.WandThickness},
+                 {traits_.Passes, kPassesRange, &params.MaxPass}};
+        effectStyle_ = &params.EffectStyle;
+        transparent_ = &params.Transparent;
+        const ScopedNeutralPaint neutral(params.Bitmap);
+        return Run(params);
+    }
+
+    // Shows the record's numbers and transparency.
+    void LoadEffectValues();
+    // Enables the wand's controls and the transparent colour where the record's settings use them.
+    void UpdateEffectControls();
+
+    std::span<const ValueRow> Rows() const { return rows_; }
+    // Refuses the typed number, and answers false, unless it is one of the row's range.
+    bool Validate(const ValueRow& row) const;
+    // Whether the numbers may be stored now that this one was edited.
+    virtual bool ValidateChange(const ValueRow& row) const { return Validate(row); }
+    virtual void OnKillFocusValueEdit(const ValueRow& row) = 0;
+
+    // Plays the preview by PlayPasses. The controls are disabled meanwhile.
+    virtual void RunPreview() = 0;
+    virtual void EnableControls(bool enable) = 0;
+    // On a context that is to have the image's palette.
+    void PlayPasses(HDC dc, const KernelBitmap& image, int maxPass,
+                    const std::function<int(int pass)>& paintPass);
+    bool IsPlaying() const { return player_.IsPlaying(); }
+
+    void OnClickedPreview() override { PostPreviewRequest(); }
+    void RequestPreview() override;
+    void OnColorChanged(int id) override;
+    void OnOK() override;
+    void OnCancel() override;
+    bool HandleMessage(wnd::Message& message) override;
+
+private:
+    void OnChangeEdit(int id);
+    void OnKillFocusEdit(int id);
+    void OnHScroll(const wnd::ScrollRequest& request);
+    void OnClickedTransparent();
+    void OnPreviewRequest();
+
+    const ValueRow* RowWith(int ValueControls::*control, int id) const;
+    void StoreValues();
+    void PostPreviewRequest();
+    void RunPreviewWithControlsDisabled();
+
+    AnimatedDialogTraits traits_;
+    std::vector<ValueRow> rows_;
+    const int* effectStyle_ = nullptr;
+    BOOL* transparent_ = nullptr;
+    PreviewPlayer player_{*this};
+    bool PreviewRequested = false;
+};

@@ -1,0 +1,240 @@
+#include "dialogs/effect_dialog.h"
+
+#include "dialogs/control_layout.h"
+#include "dialogs/controls/kit_texts.h"
+#include "dialogs/style_tree.h"
+#include "engine/effect_front_ends.h"
+#include "engine/effects/style_numbers.h"
+#include "libraries/dialog_kit/dialog_kit.h"
+#include "platform/gdi/geometry.h"
+#include "resources/effect_dialog_ids.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr AnimatedDialogTraits kTraits{
+    .Dialog = {.TemplateId = IDD_EFFECT,
+               .DlgFrom = DLG_FROM_EFFECT,
+               .PreviewId = IDC_EFFECT_VIEWER,
+               .PreviewButtonId = IDC_EFFECT_PREVIEW_BUTTON,
+               .ContextHelpFlag = EFFECT_SHOW_CONTEXTHELP,
+               .ShowPreviewFlag = EFFECT_SHOW_PREVIEW,
+               .AutoPreviewFlag = EFFECT_AUTOPREVIEW},
+    .Delay = {IDC_EFFECT_DELAY, IDC_EFFECT_DELAY_BAR},
+    .Grain = {IDC_EFFECT_GRAIN, IDC_EFFECT_GRAIN_BAR},
+    .Passes = {IDC_EFFECT_PASSES, IDC_EFFECT_PASSES_BAR},
+    .Wand = {IDC_EFFECT_WAND, IDC_EFFECT_WAND_BAR},
+    .WandIds = {IDC_EFFECT_WAND_LABEL, IDC_EFFECT_WAND_COLOR},
+    .TransparentId = IDC_EFFECT_TRANSPARENT,
+    .TransparentColorId = IDC_EFFECT_TRANSPARENT_COLOR,
+};
+
+constexpr ControlText kTexts[] = {
+    {IDC_EFFECT_TREE_LABEL, IDS_EFFECT_STYLE},        {IDC_EFFECT_PREVIEW_BUTTON, IDS_EFFECT_PREVIEW},
+    {IDC_EFFECT_DELAY_LABEL, IDS_EFFECT_DELAY},       {IDC_EFFECT_GRAIN_LABEL, IDS_EFFECT_GRAIN},
+    {IDC_EFFECT_PASSES_LABEL, IDS_EFFECT_PASSES},     {IDC_EFFECT_WAND_LABEL, IDS_EFFECT_WAND},
+    {IDC_EFFECT_TRANSPARENT, IDS_EFFECT_TRANSPARENT},
+};
+
+constexpr ControlGroup kRows[] = {
+    {EFFECT_DELAY, {IDC_EFFECT_DELAY_LABEL, IDC_EFFECT_DELAY, IDC_EFFECT_DELAY_BAR}},
+    {EFFECT_GRAIN, {IDC_EFFECT_GRAIN_LABEL, IDC_EFFECT_GRAIN, IDC_EFFECT_GRAIN_BAR}},
+    {EFFECT_PASSES, {IDC_EFFECT_PASSES_LABEL, IDC_EFFECT_PASSES, IDC_EFFECT_PASSES_BAR}},
+    {EFFECT_WAND, {IDC_EFFECT_WAND_LABEL, IDC_EFFECT_WAND, IDC_EFFECT_WAND_BAR, IDC_EFFECT_WAND_COLOR}},
+    {EFFECT_TRANSPARENT, {IDC_EFFECT_TRANSPARENT, IDC_EFFECT_TRANSPARENT_COLOR}},
+};
+
+struct EffectClass {
+    UINT Flag;
+    StyleRange Styles;
+};
+
+constexpr EffectClass kClasses[] = {
+    {EFFECT_CLASS_NONE, {1000, 1001}},     {EFFECT_CLASS_WIPE, {2000, 2554}},
+    {EFFECT_CLASS_WIPERECT, {3000, 3005}}, {EFFECT_CLASS_WIPECIRCLE, {4000, 4029}},
+    {EFFECT_CLASS_PUSH, kPushStyles},      {EFFECT_CLASS_SLIDE, {6000, 6525}},
+    {EFFECT_CLASS_ROLL, {7000, 7263}},     {EFFECT_CLASS_ROTATE, {8000, 8259}},
+    {EFFECT_CLASS_ZOOM, {9000, 9001}},     {EFFECT_CLASS_DRIP, {10000, 10003}},
+    {EFFECT_CLASS_BLIND, {11000, 11006}},  {EFFECT_CLASS_RANDOM, {12000, 12009}},
+    {EFFECT_CLASS_CHECK, {13000, 13007}},  {EFFECT_CLASS_BLOCKS, {14000, 14007}},
+    {EFFECT_CLASS_CIRCLE, kCircleStyles},  {EFFECT_CLASS_ELLIPSE, kEllipseStyles},
+};
+
+// The names of the styles run on from one class to the next.
+constexpr auto kClassTable = [] {
+    std::array<ClassTableEntry, std::size(kClasses)> table{};
+    UINT firstName = IDS_EFFECT_STYLE_FIRST;
+    for (UINT index = 0; index < table.size(); ++index) {
+        const StyleRange styles = kClasses[index].Styles;
+        table[index] = {IDS_EFFECT_CLASS_FIRST + index, kClasses[index].Flag, styles.First, styles.Last,
+                        firstName};
+        firstName += styles.Last - styles.First + 1;
+    }
+    return table;
+}();
+
+void MoveRows(wnd::WindowRef dialog, int dy)
+{
+    for (int id = IDC_EFFECT_DELAY_LABEL; id <= IDC_EFFECT_TRANSPARENT_COLOR; ++id)
+        DlgMoveControl(dialog, id, 0, dy);
+}
+
+void Heighten(wnd::WindowRef window, int by)
+{
+    RECT bounds = window.Bounds();
+    bounds.bottom += by;
+    window.SetBounds(bounds, false);
+}
+
+} // namespace
+
+CQXEffectDlg::CQXEffectDlg(HWND parent) : AnimatedDialog(kTraits, parent) {}
+
+CQXEffectDlg::~CQXEffectDlg() { Viewer.ReleaseImage(nullptr, false); }
+
+int CQXEffectDlg::RunModal(EffectDlgParams* params)
+{
+    if (!params) return RESULT_INVALID_PARAMETER;
+    Record = params;
+    return RunOnEffect(*params);
+}
+
+void CQXEffectDlg::LoadKitTexts() { SetKitTexts(*this, IDS_EFFECT_CAPTION, kTexts); }
+
+int CQXEffectDlg::InitControls()
+{
+    const auto style =
+        FillStyleTree(Item<wnd::TreeView>(IDC_EFFECT_TREE), kClassTable, UiFlags(), Record->EffectStyle);
+    if (!style || !CreateViewer()) return RESULT_COMMON_DIALOG_FAILED;
+    Record->EffectStyle = *style;
+
+    if (HasPreview()) {
+        const KernelBitmap& image = *Record->Bitmap;
+        const SIZE size = krn::ViewSize(image);
+        StartPicture.MakeBlank(image.BitsPerPixel, size.cx, size.cy, image.Order, GetSysColor(COLOR_BTNFACE));
+        ArrangeWithViewer();
+        Viewer.SetImage(&image, nullptr, false);
+    } else {
+        ArrangeWithoutViewer();
+    }
+    BindColorButton(IDC_EFFECT_WAND_COLOR, Record->WandColor);
+    BindColorButton(IDC_EFFECT_TRANSPARENT_COLOR, Record->TransparentColor);
+    LoadEffectValues();
+    return RESULT_SUCCESS;
+}
+
+bool CQXEffectDlg::CreateViewer()
+{
+    const auto placeholder = Item(IDC_EFFECT_VIEWER);
+    const RECT bounds = placeholder.Bounds();
+    DestroyWindow(placeholder.Handle());
+    if (!Viewer.Create({.Parent = Handle(),
+                        .Id = IDC_EFFECT_VIEWER,
+                        .Bounds = bounds,
+                        .Style = WS_CHILD,
+                        .ExStyle = WS_EX_STATICEDGE}))
+        return false;
+
+    Viewer.SetScrollBarsVisible(SB_BOTH, false);
+    Viewer.EnablePanMode(true);
+    Viewer.EnableWheelScroll(false);
+    Viewer.ZoomToFitMode = true;
+    Viewer.RubberBandZoom = false;
+    // There is nothing to scroll, and Tab has to lead out of the viewer after a click on it.
+    Viewer.KeyboardScroll = false;
+    Viewer.SetContentAlignment(ContentAlignment::Center);
+    Viewer.SetBackgroundBrush(gdi::Brush(CreateHatchBrush(HS_DIAGCROSS, GetSysColor(COLOR_BTNFACE))).get(),
+                              false);
+    Viewer.SetViewOptions({.Flags = VIEWER_USE_REGION_BOUNDS | VIEWER_PAINT_IN_REGION | VIEWER_FRAME_REGION});
+    return true;
+}
+
+// The rows stay together at the bottom, and the viewer takes the room of those that are hidden.
+void CQXEffectDlg::ArrangeWithViewer()
+{
+    const int pitch = Item(IDC_EFFECT_GRAIN).Bounds().top - Item(IDC_EFFECT_DELAY).Bounds().top;
+    const int freed =
+        pitch * std::ranges::count_if(kRows, [this](const ControlGroup& row) { return !HasFlag(row.Flags); });
+    ShowControlGroups(*this, kRows, UiFlags());
+    MoveRows(*this, freed);
+    DlgMoveControl(*this, IDC_EFFECT_PREVIEW_BUTTON, 0, freed);
+    Heighten(Viewer, HasAutoPreview() ? freed + pitch : freed);
+    ArrangePreview();
+}
+
+// The rows take the viewer's place, and the tree and the dialog give up a third of the tree's height.
+void CQXEffectDlg::ArrangeWithoutViewer()
+{
+    MoveRows(*this, Viewer.Bounds().top - Item(IDC_EFFECT_DELAY_LABEL).Bounds().top);
+    ShowControlGroups(*this, kRows, UiFlags());
+
+    const auto tree = Item<wnd::TreeView>(IDC_EFFECT_TREE);
+    const int cut = MulDiv(gdi::Height(tree.Bounds()), 1, 3);
+    Heighten(tree, -cut);
+    tree.Send(TVM_ENSUREVISIBLE, 0, tree.Selection());
+    Heighten(*this, -cut);
+    for (const int id : {IDOK, IDCANCEL, IDHELP})
+        DlgMoveControl(*this, id, 0, -cut);
+}
+
+bool CQXEffectDlg::HandleMessage(wnd::Message& message)
+{
+    return wnd::Dispatch(*this, message, wnd::On<WM_SHOWWINDOW>(&CQXEffectDlg::OnShowWindow),
+                         wnd::OnTreeSelection(IDC_EFFECT_TREE, &CQXEffectDlg::OnSelChangedEffectTree)) ||
+           AnimatedDialog::HandleMessage(message);
+}
+
+void CQXEffectDlg::OnShowWindow(bool showing)
+{
+    Default();
+    if (showing) RequestPreview();
+}
+
+void CQXEffectDlg::OnSelChangedEffectTree(const NMTREEVIEWA& change)
+{
+    const auto style = SelectedStyle(change);
+    if (!style) return;
+    Record->EffectStyle = *style;
+    UpdateEffectControls();
+    RequestPreview();
+}
+
+bool CQXEffectDlg::ValidateChange(const ValueRow& /*row*/) const
+{
+    return std::ranges::all_of(Rows(), [this](const ValueRow& row) { return Validate(row); });
+}
+
+void CQXEffectDlg::OnKillFocusValueEdit(const ValueRow& row)
+{
+    // The user remains free to turn to another window.
+    if (IsChild(Handle(), GetFocus())) Validate(row);
+}
+
+void CQXEffectDlg::EnableControls(bool enable)
+{
+    DlgEnableControlRange(*this, IDC_EFFECT_PREVIEW_BUTTON, IDC_EFFECT_TRANSPARENT_COLOR, enable);
+}
+
+void CQXEffectDlg::RunPreview()
+{
+    // A push would have nothing to show for itself with a blank picture to push out.
+    const bool pushes = kPushStyles.Contains(Record->EffectStyle);
+    Viewer.SetImage(pushes || StartPicture.IsEmpty() ? Record->Bitmap : &StartPicture.Bitmap, nullptr, true);
+    PlayEffect();
+    Viewer.SetImage(Record->Bitmap, nullptr, true);
+}
+
+void CQXEffectDlg::PlayEffect()
+{
+    const EffectDlgParams& effect = *Record;
+    const RECT area = Viewer.GetImageClientRect();
+    const auto dc = gdi::ClientDcOf(Viewer.Handle());
+    PlayPasses(dc.get(), *effect.Bitmap, effect.MaxPass, [&](int pass) {
+        return EfxPaintBitmapEffect(dc.get(), effect.Bitmap, nullptr, nullptr, &area, nullptr,
+                                    effect.EffectStyle, effect.Grain, effect.Delay, 0, 0, pass,
+                                    effect.MaxPass, effect.Transparent, effect.TransparentColor,
+                                    effect.WandThickness, effect.WandColor, SRCCOPY);
+    });
+}

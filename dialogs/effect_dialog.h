@@ -1,0 +1,45 @@
+// The Paint Effect dialog. It edits its record in place, so Cancel keeps what was changed.
+#pragma once
+
+#include "dialogs/animated_dialog.h"
+#include "dialogs/controls/image_viewer.h"
+#include "dialogs/dialog_params.h"
+#include "engine/bitmap_object.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+// EFFECT_CLASS_NONE to EFFECT_CLASS_ELLIPSE.
+inline constexpr UINT kAllEffectClasses = 2 * EFFECT_CLASS_ELLIPSE - EFFECT_CLASS_NONE;
+
+class CQXEffectDlg final : public AnimatedDialog {
+public:
+    explicit CQXEffectDlg(HWND parent);
+    ~CQXEffectDlg() override;
+
+    // RESULT_INVALID_PARAMETER without a record, RESULT_INVALID_BITMAP for a preview without an image, and
+    // RESULT_COMMON_DIALOG_FAILED when the flags offer no class of effects.
+    int RunModal(EffectDlgParams* params);
+
+private:
+    void LoadKitTexts() override;
+    int InitControls() override;
+    bool HandleMessage(wnd::Message& message) override;
+    bool ValidateChange(const ValueRow& row) const override;
+    void OnKillFocusValueEdit(const ValueRow& row) override;
+    void EnableControls(bool enable) override;
+    void RunPreview() override;
+
+    void OnShowWindow(bool showing);
+    void OnSelChangedEffectTree(const NMTREEVIEWA& change);
+
+    bool CreateViewer();
+    void ArrangeWithViewer();
+    void ArrangeWithoutViewer();
+    void PlayEffect();
+
+    EffectDlgParams* Record = nullptr;
+    CQXBitmap StartPicture; // what an effect is played over
+    CQXImageViewer Viewer;
+};

@@ -1,0 +1,37 @@
+#include "dialogs/preview_player.h"
+
+#include "libraries/kernel/owners.h"
+#include "platform/scoped_value.h"
+
+void PreviewPlayer::Play(int maxPass, const std::function<int(int pass)>& paintPass)
+{
+    const ScopedValue busy(Busy, true);
+    const krn::ScopedStatusCallback pump(PreviewStatusCallback, this);
+    StopRequested = false;
+    for (int pass = 1; pass <= maxPass && MayGoOn(); ++pass)
+        if (paintPass(pass) != RESULT_SUCCESS) break;
+}
+
+int CALLBACK PreviewPlayer::PreviewStatusCallback(int /*percent*/, void* player)
+{
+    auto& self = *static_cast<PreviewPlayer*>(player);
+    // Whatever the handlers have the kernel do must not come back here.
+    const krn::ScopedStatusCallback noProgress(nullptr, nullptr);
+    MSG message{};
+    while (self.MayGoOn() && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+        self.Process(message);
+    return self.MayGoOn() ? RESULT_SUCCESS : RESULT_USER_ABORT;
+}
+
+void PreviewPlayer::Process(MSG& message)
+{
+    if (message.message == WM_QUIT) {
+        PostQuitMessage(static_cast<int>(message.wParam));
+        Stop();
+    } else if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE) {
+        Stop();
+    } else if (!wnd::PreTranslate(dialog_.Handle(), message)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}

@@ -1,0 +1,29 @@
+// Plays an effect's passes while a dialog's messages go on being handled, so that the user can stop it.
+#pragma once
+
+#include "platform/window/dialog.h"
+
+#include <windows.h>
+
+#include <functional>
+
+class PreviewPlayer {
+public:
+    explicit PreviewPlayer(const wnd::Dialog& dialog) : dialog_(dialog) {}
+
+    // Calls `paintPass` with 1 to `maxPass` while it answers RESULT_SUCCESS. Stop, Esc, the end of the dialog
+    // and WM_QUIT, which is posted again, each end the play at the effect's next step.
+    void Play(int maxPass, const std::function<int(int pass)>& paintPass);
+    void Stop() { StopRequested = true; }
+    bool IsPlaying() const { return Busy; }
+
+private:
+    static int CALLBACK PreviewStatusCallback(int percent, void* player);
+
+    bool MayGoOn() const { return !StopRequested && !dialog_.HasEnded(); }
+    void Process(MSG& message);
+
+    const wnd::Dialog& dialog_;
+    bool Busy = false;
+    bool StopRequested = false;
+};

@@ -1,0 +1,38 @@
+// The Transition dialog: a fill, and the paint effect that brings it onto the picture. It edits its record in
+// place, so Cancel keeps what was changed.
+#pragma once
+
+#include "dialogs/animated_dialog.h"
+#include "dialogs/dialog_params.h"
+
+#include <windows.h>
+
+class CQXTransitionDlg final : public AnimatedDialog {
+public:
+    explicit CQXTransitionDlg(HWND parent);
+
+    // RESULT_INVALID_PARAMETER without a record, RESULT_INVALID_BITMAP for a preview without an image, and
+    // the kernel's code when it cannot make the sample of the fill that the Paint Effect dialog is given.
+    int RunModal(TransitionDlgParams* params);
+
+private:
+    void LoadKitTexts() override;
+    int InitControls() override;
+    bool HandleMessage(wnd::Message& message) override;
+    void OnKillFocusValueEdit(const ValueRow& row) override { RequireNumber(row.Controls.EditId); }
+    void EnableControls(bool enable) override;
+    void DrawPreview(HDC dc, const RECT& area) override;
+    void OnClickedPreview() override;
+    void RequestPreview() override;
+    void RunPreview() override;
+
+    void OnSelChangeFill();
+    void OnClickedEffect();
+    void OnClickedGradient();
+
+    void LoadControlValues();
+    bool HasGradientFill() const;
+    int MakeSwatch(krn::OwnedBitmap& swatch) const;
+
+    TransitionDlgParams* record_ = nullptr;
+};
