@@ -5,6 +5,7 @@
 #include "platform/gdi/geometry.h"
 
 #include <algorithm>
+#include <climits>
 #include <span>
 #include <vector>
 
@@ -91,6 +92,46 @@ void RenderFace(const Pixels& pixels, const CubeGeometry& cube, CubeFace face, C
     }
 }
 
+bool operator==(RGBTRIPLE a, RGBTRIPLE b)
+{
+    return a.rgbtBlue == b.rgbtBlue && a.rgbtGreen == b.rgbtGreen && a.rgbtRed == b.rgbtRed;
+}
+
+// The painted part of a row or column, both ends included.
+struct Extent {
+    int First = INT_MAX;
+    int Last = INT_MIN;
+
+    void Include(int at) { *this = {std::min(First, at), std::max(Last, at)}; }
+    bool Contains(int at) const { return at >= First && at <= Last; }
+};
+
+// On a fine display a figure has more pixels than its colours reach. One that was missed, and lies between
+// painted ones both ways, takes its neighbour's colour. The picture's corner tells what is blank.
+void CloseHoles(const Pixels& pixels)
+{
+    const SIZE size = gdi::SizeOf(pixels.Bounds);
+    const auto isBlank = [&pixels](int x, int y) { return pixels.Row(y)[x] == pixels.Row(0)[0]; };
+    std::vector<Extent> rows(size.cy);
+    std::vector<Extent> columns(size.cx);
+    for (int y = 0; y < size.cy; ++y) {
+        for (int x = 0; x < size.cx; ++x) {
+            if (isBlank(x, y)) continue;
+            rows[y].Include(x);
+            columns[x].Include(y);
+        }
+    }
+    for (int y = 0; y < size.cy; ++y) {
+        RGBTRIPLE neighbour{};
+        for (int x = rows[y].First; x <= rows[y].Last; ++x) {
+            if (!isBlank(x, y))
+                neighbour = pixels.Row(y)[x];
+            else if (columns[x].Contains(y))
+                pixels.Row(y)[x] = neighbour;
+        }
+    }
+}
+
 } // namespace
 
 void MakeModelPicture(CQXBitmap& picture, SIZE size, COLORREF fill)
@@ -150,6 +191,7 @@ void RenderWheel(CQXBitmap& picture)
             pixels.Fill(BlockAround(spoke.At(ring.At)), PixelOf(color));
         }
     }
+    CloseHoles(pixels);
 }
 
 void RenderCube(CQXBitmap& picture, const CubeComponents& maxima, CubeColors colorAt)
@@ -164,4 +206,5 @@ void RenderCube(CQXBitmap& picture, const CubeComponents& maxima, CubeColors col
         RenderFace(pixels, cube, face, colorAt, [&](POINT up, POINT side) {
             return gdi::RectAt(cube.CornerOf(face, up, side), {1, 1});
         });
+    CloseHoles(pixels);
 }
