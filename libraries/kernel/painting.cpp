@@ -4,6 +4,7 @@
 #include "libraries/kernel/kernel.h"
 #include "platform/gdi/clipping.h"
 #include "platform/gdi/dc_state.h"
+#include "platform/gdi/palettes.h"
 
 #include <algorithm>
 
@@ -38,13 +39,11 @@ private:
     RECT to_;
 };
 
-bool IsPaletteDevice(HDC dc) { return GetDeviceCaps(dc, BITSPIXEL) <= gdi::kMaxPaletteDepth; }
-
 void ClipTo(HDC dc, const RECT& rect) { IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom); }
 
 int Stretch(HDC dc, const RECT& to, const Surface& surface, const RECT& from, DWORD rop)
 {
-    const bool dithers = (KrnGetDisplayFlags() & KRN_DISPLAY_DITHER) && IsPaletteDevice(dc);
+    const bool dithers = (KrnGetDisplayFlags() & KRN_DISPLAY_DITHER) && gdi::IsPaletteDevice(dc);
     SetStretchBltMode(dc, dithers ? HALFTONE : COLORONCOLOR);
     // GDI is given only the rows wanted: where it counts them from in a top-down DIB depends on the call.
     DibFormat rows = surface.Format();
@@ -115,7 +114,7 @@ HPALETTE WINAPI KrnMakePaintPalette(HDC dc, const KernelBitmap* bitmap)
     const Surface* surface = SurfaceOf(bitmap);
     if (!surface || !dc) return nullptr;
     if (!surface->HasPalette())
-        return IsPaletteDevice(dc) ? PaletteOf(GeneralPalette(gdi::kMaxPaletteDepth)) : nullptr;
+        return gdi::IsPaletteDevice(dc) ? PaletteOf(GeneralPalette(gdi::kMaxPaletteDepth)) : nullptr;
 
     ColorTable colors = surface->Format().Colors;
     ReplaceLevels(colors, ShownLevels(*bitmap));

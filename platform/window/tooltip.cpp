@@ -17,6 +17,20 @@ void Tooltip::SetTool(UINT id, const RECT& area, const std::string& text) const
     Send(TTM_ADDTOOLA, 0, &tool);
 }
 
+void Tooltip::SetToolArea(UINT id, const RECT& area) const
+{
+    TTTOOLINFOA tool = Tool(id);
+    tool.rect = area;
+    Send(TTM_NEWTOOLRECTA, 0, &tool);
+}
+
+void Tooltip::SetToolText(UINT id, const std::string& text) const
+{
+    TTTOOLINFOA tool = Tool(id);
+    tool.lpszText = const_cast<char*>(text.c_str());
+    Send(TTM_UPDATETIPTEXTA, 0, &tool);
+}
+
 void Tooltip::RemoveTool(UINT id) const
 {
     const TTTOOLINFOA tool = Tool(id);

@@ -17,6 +17,8 @@ public:
 
     // Replaces the tool of that id, if there is one. The area is in the control's client coordinates.
     void SetTool(UINT id, const RECT& area, const std::string& text) const;
+    void SetToolArea(UINT id, const RECT& area) const;
+    void SetToolText(UINT id, const std::string& text) const;
     void RemoveTool(UINT id) const;
     void Activate(bool active = true) const { Send(TTM_ACTIVATE, active); }
 
