@@ -1,5 +1,6 @@
 #include "benchmarks/measure.h"
 #include "benchmarks/tree_yardstick.h"
+#include "dialogs/controls/color_button.h"
 #include "dialogs/effect_dialog.h"
 #include "dialogs/entry_points.h"
 #include "libraries/kernel/owners.h"
@@ -8,6 +9,7 @@
 namespace {
 
 constexpr double kOpeningLimit = 3;
+constexpr double kPickerLimit = 5;
 
 // From the call until the dialog has painted itself, and its closing as well.
 void MeasureEffectDialog()
@@ -26,6 +28,25 @@ void MeasureEffectDialog()
     Report("Paint Effect dialog, every class", Ratio(open, FillBareTree), kBareTreesUnit, kOpeningLimit);
 }
 
-const BenchmarkGroup kDialogs("dialogs", MeasureEffectDialog);
+// From the click on a colour button, likewise.
+void MeasureColorPicker()
+{
+    wnd::Start(wnd::Module());
+    wnd::Window owner;
+    owner.Create("Static", {.Bounds = {0, 0, 400, 500}, .Style = WS_POPUP | WS_VISIBLE});
+    CQXColorPickerCtrl button;
+    button.Create("Button", {.Parent = owner.Handle(), .Bounds = {0, 0, 60, 24}});
+    button.SetColor(RGB(230, 120, 40), true);
+    const auto open = [&] {
+        DriveDialog([&] { return button.Send(BM_CLICK); },
+                    [](DialogDriver& dialog) { dialog.Send(WM_COMMAND, IDCANCEL); });
+    };
+    Report("colour picker, all seven models", Ratio(open, FillBareTree), kBareTreesUnit, kPickerLimit);
+}
+
+const BenchmarkGroup kDialogs("dialogs", [] {
+    MeasureEffectDialog();
+    MeasureColorPicker();
+});
 
 } // namespace

@@ -14,4 +14,5 @@ inline constexpr int RESULT_FEATURE_UNAVAILABLE = -16;
 inline constexpr int RESULT_USER_ABORT = -100;
 inline constexpr int RESULT_COMMON_DIALOG_FAILED = -150;
 inline constexpr int RESULT_DIALOGS_NOT_READY = -152;
+inline constexpr int RESULT_COLOR_NOT_READY = -153;
 inline constexpr int RESULT_INVALID_STRUCT_SIZE = -789;

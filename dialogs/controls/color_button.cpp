@@ -1,6 +1,8 @@
 #include "dialogs/controls/color_button.h"
 
+#include "dialogs/controls/color_picker/picker_dialog.h"
 #include "platform/gdi/frames.h"
+#include "platform/gdi/palettes.h"
 #include "platform/scope_exit.h"
 
 #include <commdlg.h>
@@ -11,8 +13,8 @@ namespace {
 
 constexpr int kSwatchInset = 5;
 constexpr int kSwatchHeight = 22;
-constexpr int kDeepestPaletteDisplay = 8;
 constexpr int kCustomColorCount = 16;
+constexpr UINT kPickerParts = COLORPICKER_SHOW_OLDCOLOR | COLORPICKER_SHOW_NEWCOLOR | COLORPICKER_SHOW_NAME;
 
 } // namespace
 
@@ -60,7 +62,7 @@ void CQXColorPickerCtrl::OnPaletteChanged(HWND changer)
 {
     if (changer == Handle() || !Palette()) return;
     const auto dc = gdi::ClientDcOf(Handle());
-    if (GetDeviceCaps(dc.get(), BITSPIXEL) > kDeepestPaletteDisplay) return;
+    if (!gdi::IsPaletteDevice(dc.get())) return;
     const auto realised = SelectButtonPalette(dc.get());
     Invalidate();
 }
@@ -79,7 +81,35 @@ void CQXColorPickerCtrl::HandleDropDown()
     RunColorPicker();
 }
 
-void CQXColorPickerCtrl::RunColorPicker() { RunSystemColorDialog(); }
+void CQXColorPickerCtrl::RunColorPicker()
+{
+    const UINT offered = OfferedPickerFlags();
+    ColorPickerParams params{.Color = Color,
+                             .ModelFlag = ModelFlag,
+                             .DisplayFlag = DisplayFlag,
+                             .Flags =
+                                 offered | kPickerParts | (contextHelp_ ? COLORPICKER_SHOW_CONTEXTHELP : 0)};
+    const int end = offered != 0 ? ShowPicker(params) : RESULT_COLOR_NOT_READY;
+    if (end == IDOK) {
+        ModelFlag = params.ModelFlag;
+        DisplayFlag = params.DisplayFlag;
+        Color = params.Color;
+        NotifyParent(COLORBUTTON_COLORCHANGED);
+    } else if (end != IDCANCEL && Handle()) {
+        RunSystemColorDialog();
+    }
+}
+
+int CQXColorPickerCtrl::ShowPicker(ColorPickerParams& params) const
+{
+    CQXColorPickerDlg picker(Handle());
+    picker.SetHelpCallback(HelpProc);
+    picker.SetHelpUserData(HelpUserData);
+    if (const int result = picker.SetParams(params); result != RESULT_SUCCESS) return result;
+    const int end = picker.DoModal();
+    if (end == IDOK) picker.GetResult(params);
+    return end;
+}
 
 void CQXColorPickerCtrl::RunSystemColorDialog()
 {

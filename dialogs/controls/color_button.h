@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dialogs/controls/bitmap_button.h"
+#include "dialogs/controls/color_picker/picker_params.h"
 #include "dialogs/controls/value_notify.h"
 #include "dialogs/help_callback.h"
 
@@ -40,7 +41,10 @@ private:
     void OnPaletteChanged(HWND changer);
     void OnChildColorChanged(const ValueNotify& notify) { SetColorNotify(notify.Value); }
 
+    // The system's colour dialog stands in when the kit offers no model, or the picker cannot run.
     void RunColorPicker();
+    // IDOK with the choice in the record, IDCANCEL, or a failure.
+    int ShowPicker(ColorPickerParams& params) const;
     void RunSystemColorDialog();
     void PaintSwatch(HDC dc, UINT state, RECT rect) const;
 
@@ -48,4 +52,7 @@ private:
     bool contextHelp_ = false;
     HelpCallback HelpProc = nullptr;
     void* HelpUserData = nullptr;
+    // The picker opens as it was last closed with OK.
+    UINT ModelFlag = COLORPICKER_MODEL_RGB;
+    UINT DisplayFlag = COLORPICKER_DISPLAY_RGB;
 };

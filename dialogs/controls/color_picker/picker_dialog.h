@@ -1,0 +1,78 @@
+// The colour picker: a colour model or a palette, the colour's numbers, its name, and its old and new look.
+#pragma once
+
+#include "dialogs/controls/base_dialog.h"
+#include "dialogs/controls/bitmap_button.h"
+#include "dialogs/controls/color_picker/color_list.h"
+#include "dialogs/controls/color_picker/color_swatch.h"
+#include "dialogs/controls/color_picker/model_kinds.h"
+#include "dialogs/controls/color_picker/picker_params.h"
+#include "dialogs/controls/color_picker/value_row.h"
+#include "libraries/kernel/owners.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <vector>
+
+// DoModal answers IDOK or IDCANCEL, or RESULT_COMMON_DIALOG_FAILED unless SetParams has succeeded.
+class CQXColorPickerDlg final : public CQXBaseDialog {
+public:
+    explicit CQXColorPickerDlg(HWND parent);
+
+    // RESULT_COLOR_NOT_READY when the flags ask for a model or a display that the dialog kit does not offer.
+    int SetParams(const ColorPickerParams& params);
+    // Writes the colour, the model and the display.
+    void GetResult(ColorPickerParams& params) const;
+
+private:
+    struct Model {
+        const ModelKind* Kind;
+        std::unique_ptr<CQXColorModel> Control;
+    };
+
+    void DoDataExchange(wnd::DataExchange& exchange) override;
+    bool OnInitDialog() override;
+    bool CreateModels();
+    bool CreateColorList();
+    void FillDisplayCombo();
+    void ShowParts();
+    void RecenterButtons();
+
+    bool HandleMessage(wnd::Message& message) override;
+    void OnColorPicked();
+    void OnValueChanged();
+    void OnSelChangeDisplay();
+    void OnDisplayCommand(int command);
+    void OnModelCommand(int command);
+    void OnModelButton();
+    void OnRButtonUp();
+    void ShowContextMenu();
+
+    ColorRecord CurrentColor() const;
+    void ApplyValueFields();
+    void ShowDisplay(const ValueDisplay& display);
+    void UpdateNewColor();
+
+    bool HasFlag(UINT flags) const { return (params_.Flags & flags) != 0; }
+    UINT CurrentModelFlag() const { return CurrentModel ? CurrentModel->Kind->Flag : 0; }
+    const ValueDisplay& SelectedDisplay() const;
+    wnd::ComboBox DisplayCombo() const;
+
+    // First, so that it outlasts the models.
+    krn::ScopedStatusCallback SavedStatusCallback{nullptr, nullptr};
+    ColorPickerParams params_;
+    bool ParamsAccepted = false;
+    gdi::Palette ListPalette; // only in palette mode
+
+    std::vector<Model> models_;
+    const Model* CurrentModel = nullptr; // none in palette mode, or when the kit offers none
+    ColorRecord ownColor_;               // where neither a model nor the list holds it
+    const ValueDisplay* startingDisplay_ = &ValueDisplays().front();
+
+    CQXColorListCtrl ColorList;
+    CQXBitmapButton ModelButton;
+    ValueRow ValueFields;
+    ColorSwatch oldSwatch_;
+    ColorSwatch newSwatch_;
+};

@@ -1,0 +1,193 @@
+#include "dialogs/controls/color_picker/value_field.h"
+
+#include "dialogs/controls/dialog_units.h"
+#include "platform/gdi/geometry.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+const wnd::WindowClass kClass("QXValueComboClass", 0, COLOR_BTNFACE);
+
+int SpinWidth()
+{
+    constexpr int kDialogUnits = 10;
+
+    int width = kDialogUnits;
+    int height = 0;
+    DlgDluToPixels(&width, &height);
+    return width;
+}
+
+gdi::Font MakeEditFont()
+{
+    constexpr int kPoints = 8;
+    constexpr int kPointsPerInch = 72;
+
+    const int pixelsPerInch = GetDeviceCaps(gdi::ScreenDc().get(), LOGPIXELSY);
+    LOGFONTA font{.lfHeight = -MulDiv(kPoints, pixelsPerInch, kPointsPerInch), .lfWeight = FW_THIN};
+    lstrcpynA(font.lfFaceName, "MS Sans Serif", LF_FACESIZE);
+    return gdi::Font(CreateFontIndirectA(&font));
+}
+
+// The digits of the longer bound, its sign, and one to spare for typing before deleting.
+int TextLimit(wnd::Range range)
+{
+    const auto digits = std::to_string(std::max(std::llabs(range.Min), std::llabs(range.Max))).size();
+    return static_cast<int>(digits) + (range.Min < 0 ? 1 : 0) + 1;
+}
+
+} // namespace
+
+bool CQXValueCombo::CreateCtrlWindow(HWND parent, const RECT& bounds, int id, UINT notifyFlags)
+{
+    NotifyFlags = notifyFlags;
+    return Create(kClass, {.Parent = parent, .Id = id, .Bounds = bounds, .ExStyle = WS_EX_CONTROLPARENT});
+}
+
+int CQXValueCombo::GetValue() const
+{
+    constexpr int kDecimal = 10;
+    return std::strtol(NumberEdit.Text().c_str(), nullptr, kDecimal);
+}
+
+int CQXValueCombo::GetClampedValue() const { return std::max(range_.Min, std::min(GetValue(), range_.Max)); }
+
+void CQXValueCombo::SetValue(int value)
+{
+    NumberEdit.ReplaceText(std::to_string(value));
+    NumberSpin.SetSpinPos(value);
+}
+
+void CQXValueCombo::SetValueRange(wnd::Range range)
+{
+    range_ = range;
+    ApplyRange();
+}
+
+void CQXValueCombo::ClampValue()
+{
+    if (range_.Contains(GetValue())) return;
+    // Set first, so that the edit's report of its new text is not a second change.
+    CurrentValue = GetClampedValue();
+    SetValue(CurrentValue);
+    Notify(VALUECOMBO_CHANGE);
+}
+
+bool CQXValueCombo::HandleMessage(wnd::Message& message)
+{
+    return wnd::Dispatch(
+        *this, message, wnd::On<WM_CREATE>(&CQXValueCombo::OnCreate),
+        wnd::On<WM_DESTROY>(&CQXValueCombo::OnDestroy), wnd::On<WM_SIZE>(&CQXValueCombo::OnSize),
+        wnd::On<WM_ENABLE>(&CQXValueCombo::OnEnable), wnd::On<WM_KILLFOCUS>(&CQXValueCombo::OnKillFocus),
+        wnd::OnCommand(kEditId, EN_CHANGE, &CQXValueCombo::OnEditChange),
+        wnd::OnNotify(kEditId, NUMEDIT_KILLFOCUS, &CQXValueCombo::OnEditKillFocus),
+        wnd::OnNotify(kSpinId, SPIN_RELEASE, &CQXValueCombo::OnSpinRelease),
+        wnd::OnNotify(kSpinId, SPIN_SETFOCUS, &CQXValueCombo::OnSpinSetFocus));
+}
+
+void CQXValueCombo::OnAttached()
+{
+    SetExStyle(WS_EX_CONTROLPARENT);
+    CreateChildren(1);
+    Show();
+}
+
+LRESULT CQXValueCombo::OnCreate() { return CreateChildren(0) ? 0 : -1; }
+
+void CQXValueCombo::OnDestroy()
+{
+    // The spin first, since it has subclassed its buddy.
+    NumberSpin.Destroy();
+    NumberEdit.Destroy();
+    Default();
+}
+
+void CQXValueCombo::OnSize(SIZE size)
+{
+    Default();
+    const int spinLeft = size.cx - spinSize_.cx;
+    NumberEdit.SetBounds({0, 0, spinLeft - 1, size.cy});
+    NumberSpin.SetBounds(gdi::RectAt({spinLeft, 0}, spinSize_));
+}
+
+void CQXValueCombo::OnEnable(bool enabled)
+{
+    NumberEdit.Enable(enabled);
+    NumberSpin.Enable(enabled);
+    Default();
+    RedrawNow();
+}
+
+void CQXValueCombo::OnKillFocus()
+{
+    ClampValue();
+    Notify(VALUECOMBO_EDITEND);
+    Default();
+}
+
+void CQXValueCombo::OnEditChange()
+{
+    const int value = GetValue();
+    if (value == CurrentValue || !range_.Contains(value)) return;
+    CurrentValue = value;
+    Notify(VALUECOMBO_CHANGE);
+}
+
+void CQXValueCombo::OnEditKillFocus()
+{
+    ClampValue();
+    if (NumberEdit.Text().empty()) NumberEdit.SetIntValue(range_.Min);
+    Notify(VALUECOMBO_EDITEND);
+}
+
+void CQXValueCombo::OnSpinRelease()
+{
+    if (NotifyFlags & VALUECOMBO_HOLD_WHILE_SPINNING) Notify(VALUECOMBO_CHANGE);
+}
+
+bool CQXValueCombo::CreateChildren(int margin)
+{
+    const RECT client = ClientRect();
+    spinSize_ = {SpinWidth() + margin, client.bottom};
+    const int spinLeft = client.right - spinSize_.cx;
+    const bool created =
+        NumberEdit.Create(WC_EDITA, {.Parent = Handle(),
+                                     .Id = kEditId,
+                                     .Bounds = {0, 0, spinLeft, client.bottom},
+                                     .Style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL,
+                                     .ExStyle = WS_EX_CLIENTEDGE}) &&
+        NumberSpin.Create(UPDOWN_CLASSA, {.Parent = Handle(),
+                                          .Id = kSpinId,
+                                          .Bounds = {spinLeft, 0, client.right - margin, client.bottom},
+                                          .Style = WS_CHILD | WS_VISIBLE | UDS_SETBUDDYINT | UDS_ARROWKEYS |
+                                                   UDS_NOTHOUSANDS});
+    if (!created) return false;
+
+    EditFont = MakeEditFont();
+    NumberEdit.SetFont(EditFont.get());
+    NumberEdit.SetNumericOnly(true);
+    NumberSpin.DragMode = CQXSpinCtrl::DragScale::ToScreenEdge;
+    const auto quiet = IgnoreControls();
+    NumberSpin.Send(UDM_SETBUDDY, NumberEdit.Handle());
+    ApplyRange();
+    return true;
+}
+
+void CQXValueCombo::ApplyRange()
+{
+    NumberSpin.SetSpinRange(range_);
+    NumberSpin.SetSpinPos(CurrentValue);
+    NumberEdit.AsEdit().LimitText(TextLimit(range_));
+    NumberEdit.SetAllowNegative(range_.Min < 0 || range_.Max < 0);
+}
+
+void CQXValueCombo::Notify(UINT code) const
+{
+    if (NotifyFlags & VALUECOMBO_MUTED) return;
+    if ((NotifyFlags & VALUECOMBO_HOLD_WHILE_SPINNING) && NumberSpin.IsPressed()) return;
+    const ValueNotify notify{NotifyHeader(code), static_cast<DWORD>(CurrentValue)};
+    SendToParent(notify.Header);
+}

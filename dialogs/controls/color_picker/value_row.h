@@ -1,0 +1,33 @@
+// The picker's four value fields with their labels, which show a colour in one of the displays.
+#pragma once
+
+#include "dialogs/controls/color_picker/value_displays.h"
+#include "dialogs/controls/color_picker/value_field.h"
+#include "platform/window/data_exchange.h"
+
+#include <array>
+
+// Only the user's changes are notified, and those made with a spin only at its release.
+class ValueRow {
+public:
+    void Bind(wnd::DataExchange& exchange);
+    void Show(bool show) const;
+    // The fields are disabled from the next display on.
+    void SetReadOnly() { readOnly_ = true; }
+
+    const ValueDisplay& Display() const { return *display_; }
+    void SetDisplay(const ValueDisplay& display, const ColorRecord& color);
+
+    // A number that is typed beyond its range counts as the nearer bound.
+    ColorRecord GetColor() const;
+    void SetColor(const ColorRecord& color);
+
+private:
+    wnd::WindowRef Label(int index) const;
+    void SetNotifyFlags(UINT flags);
+    [[nodiscard]] auto Mute();
+
+    std::array<CQXValueCombo, kValueCount> fields_;
+    const ValueDisplay* display_ = &ValueDisplays().front();
+    bool readOnly_ = false;
+};
