@@ -12,7 +12,7 @@
 #define COLOR_BUTTON BS_OWNERDRAW | WS_TABSTOP
 #define DROP_DOWN_LIST CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP
 #define PREVIEW_AREA BS_OWNERDRAW | WS_DISABLED
-// As tall as the controls beside it, so that its top is the top of their row.
-#define CENTERED_LABEL SS_CENTERIMAGE
+// A label is as high as its row, so that rows move up by whole rows when one above them is hidden.
+#define ROW_LABEL SS_CENTERIMAGE | HIDDEN
 #define VALUE_EDIT ES_AUTOHSCROLL | ES_NUMBER
 #define VALUE_BAR SBS_HORZ | WS_TABSTOP
