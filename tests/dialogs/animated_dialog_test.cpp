@@ -1,0 +1,208 @@
+// What the Paint Effect and Transition dialogs do alike, tried on both.
+#include "dialogs/entry_points.h"
+#include "dialogs/preview_player.h"
+#include "tests/dialogs/during_preview.h"
+#include "tests/dialogs/option_dialog_fixture.h"
+#include "tests/support/live_objects.h"
+
+#include <array>
+#include <tuple>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+struct Effect {
+    using Params = EffectDlgParams;
+    static constexpr auto kShow = DlgShowEffect;
+    static constexpr UINT kFlags = 0x4FA, kDlgFrom = 8;
+    static constexpr int kPreview = 4601, kDelay = 4606, kGrain = 4609, kPasses = 4612, kWand = 4615;
+    static constexpr int kWandBar = 4616, kWandColor = 4617, kTransparent = 4618;
+};
+
+struct Transition {
+    using Params = TransitionDlgParams;
+    static constexpr auto kShow = DlgShowTransition;
+    static constexpr UINT kFlags = 0xFFA, kDlgFrom = 12;
+    static constexpr int kPreview = 12503, kDelay = 12510, kGrain = 12513, kPasses = 12519, kWand = 12522;
+    static constexpr int kWandBar = 12524, kWandColor = 12523, kTransparent = 12516;
+};
+
+template <typename Kind>
+class BothAnimatedDialogs : public OptionDialogFixture<typename Kind::Params, Kind::kShow> {
+protected:
+    BothAnimatedDialogs() : BothAnimatedDialogs::OptionDialogFixture(Kind::kFlags)
+    {
+        this->params.EffectStyle = 2000;
+        this->params.Grain = 40;
+        this->params.MaxPass = 1;
+    }
+
+    auto Numbers() const
+    {
+        return std::array{this->params.Delay, this->params.Grain, this->params.MaxPass,
+                          this->params.WandThickness};
+    }
+
+    // Unless the action stops it, this preview goes on for hours.
+    void DuringEndlessPreview(const DialogDriver& dialog, const std::function<void()>& action)
+    {
+        this->params.Delay = 999;
+        this->params.Grain = 1;
+        this->params.MaxPass = 64;
+        dialog.Send(WM_COMMAND, Kind::kPreview);
+        AtStartOfPreview(dialog, [&] {
+            EXPECT_FALSE(dialog.Item(Kind::kDelay).IsEnabled());
+            EXPECT_EQ(dialog.FocusedId(), IDOK);
+            action();
+        });
+    }
+};
+
+using Kinds = testing::Types<Effect, Transition>;
+TYPED_TEST_SUITE(BothAnimatedDialogs, Kinds);
+
+TYPED_TEST(BothAnimatedDialogs, NeedAnImageOnlyForThePreview)
+{
+    const KernelBitmap empty{.Size = sizeof empty};
+    for (const KernelBitmap* bitmap : {&empty, static_cast<const KernelBitmap*>(nullptr)}) {
+        this->params.Bitmap = const_cast<KernelBitmap*>(bitmap);
+        EXPECT_EQ(WithoutDialog([&] { return this->Show(); }), -2);
+    }
+    this->params.UIFlags &= ~EFFECT_SHOW_PREVIEW;
+    this->Confirm([](DialogDriver& dialog) { dialog.Click(IDHELP); });
+    EXPECT_THAT(this->helpRequests, ElementsAre(Pair(TypeParam::kDlgFrom, -1)));
+}
+
+TYPED_TEST(BothAnimatedDialogs, ReplaceNumbersThatAreOutOfRange)
+{
+    using Numbers = std::array<int, 4>;
+    const std::pair<Numbers, Numbers> cases[] = {{{1000, 0, 65, 257}, {20, 1, 1, 0}},
+                                                 {{-1, 257, 0, -1}, {20, 1, 1, 0}},
+                                                 {{999, 256, 64, 256}, {999, 256, 64, 256}}};
+    for (const auto& c : cases) {
+        auto& params = this->params;
+        std::tie(params.Delay, params.Grain, params.MaxPass, params.WandThickness) = std::tuple_cat(c.first);
+        this->Visit([&](DialogDriver& dialog) {
+            EXPECT_EQ(dialog.Item(TypeParam::kDelay).Text(), std::to_string(c.second[0]));
+            EXPECT_EQ(dialog.Item<wnd::ScrollBar>(TypeParam::kWandBar).Position(), c.second[3]);
+        });
+        EXPECT_EQ(this->Numbers(), c.second);
+    }
+}
+
+TYPED_TEST(BothAnimatedDialogs, StoreTypedNumbersAndRefuseThoseOutOfRange)
+{
+    const std::tuple<int, const char*, const char*> cases[] = {{TypeParam::kDelay, "1000", "999"},
+                                                               {TypeParam::kGrain, "257", "256"},
+                                                               {TypeParam::kPasses, "0", "64"},
+                                                               {TypeParam::kWand, "-1", "7"}};
+    this->Visit([&](DialogDriver& dialog) {
+        for (const auto& [id, bad, good] : cases) {
+            const auto before = this->Numbers();
+            dialog.Item(id).SetText(bad);
+            EXPECT_TRUE(this->Refused(dialog, id));
+            dialog.Type(id, "");
+            EXPECT_TRUE(this->Refused(dialog, id));
+            dialog.Press(VK_TAB);
+            EXPECT_TRUE(this->Refused(dialog, id));
+            EXPECT_EQ(this->Numbers(), before);
+            dialog.Type(id, good);
+        }
+        EXPECT_EQ(dialog.Item<wnd::ScrollBar>(TypeParam::kWandBar).Position(), 7);
+    });
+    EXPECT_THAT(this->Numbers(), ElementsAre(999, 256, 64, 7));
+}
+
+TYPED_TEST(BothAnimatedDialogs, ScrollANumberWithinItsRange)
+{
+    constexpr std::pair<WPARAM, int> kSteps[] = {
+        {SB_LINERIGHT, 41},  {SB_PAGELEFT, 31},   {MAKELONG(SB_THUMBTRACK, 250), 250},
+        {SB_PAGERIGHT, 256}, {SB_ENDSCROLL, 256}, {SB_LEFT, 1},
+        {SB_LINELEFT, 1},    {SB_RIGHT, 256}};
+    this->Visit([&](DialogDriver& dialog) {
+        const auto bar = dialog.Item<wnd::ScrollBar>(TypeParam::kGrain + 1);
+        for (const auto& [code, grain] : kSteps) {
+            dialog.Send(WM_HSCROLL, code, bar.Handle());
+            EXPECT_EQ(this->params.Grain, grain);
+            EXPECT_EQ(bar.Position(), grain);
+            EXPECT_EQ(dialog.Item(TypeParam::kGrain).Text(), std::to_string(grain));
+        }
+    });
+}
+
+TYPED_TEST(BothAnimatedDialogs, OfferColoursOnlyWhereTheyAreUsedAlsoAfterAPreview)
+{
+    constexpr int kTransparentColor = TypeParam::kTransparent + 1;
+    this->params.EffectStyle = 2004;
+    this->Visit([](DialogDriver& dialog) {
+        dialog.Click(TypeParam::kPreview);
+        for (const int id : {kTransparentColor, TypeParam::kWand, TypeParam::kWandBar, TypeParam::kWandColor})
+            EXPECT_FALSE(dialog.Item(id).IsEnabled()) << id;
+    });
+    this->params.EffectStyle = 2293;
+    this->Visit([&](DialogDriver& dialog) {
+        dialog.Click(TypeParam::kTransparent);
+        dialog.Click(TypeParam::kPreview);
+        this->ChooseColor(dialog, kTransparentColor, kRed);
+        this->ChooseColor(dialog, TypeParam::kWandColor, kBlue);
+    });
+    EXPECT_EQ(std::tuple(this->params.Transparent, this->params.TransparentColor, this->params.WandColor),
+              std::tuple(TRUE, kRed, kBlue));
+}
+
+TYPED_TEST(BothAnimatedDialogs, OnlyStopAPreviewOnEscOrCancel)
+{
+    this->Confirm([&](DialogDriver& dialog) {
+        dialog.Item(TypeParam::kGrain).Focus();
+        this->DuringEndlessPreview(dialog, [&] { dialog.Item(IDOK).Post(WM_KEYDOWN, VK_ESCAPE); });
+        this->DuringEndlessPreview(dialog, [&] {
+            RedrawWindow(dialog.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+            dialog.Send(WM_COMMAND, IDCANCEL);
+        });
+        EXPECT_TRUE(dialog.IsOpen());
+        EXPECT_EQ(dialog.FocusedId(), TypeParam::kGrain);
+    });
+}
+
+TYPED_TEST(BothAnimatedDialogs, EndDuringAPreviewOnOkWithTheOwnerOrWithTheThread)
+{
+    const auto endBy = [&](const std::function<void(const DialogDriver&)>& action) {
+        return this->Drive(
+            [&](DialogDriver& dialog) { this->DuringEndlessPreview(dialog, [&] { action(dialog); }); });
+    };
+    EXPECT_EQ(endBy([](const DialogDriver& dialog) { dialog.Item(IDOK).Post(WM_KEYDOWN, VK_RETURN); }), 100);
+
+    EXPECT_EQ(endBy([](const DialogDriver&) { PostQuitMessage(7); }), -150);
+    MSG quit{};
+    while (PeekMessageA(&quit, nullptr, 0, 0, PM_REMOVE) && quit.message != WM_QUIT)
+        DispatchMessageA(&quit);
+    EXPECT_THAT(std::pair(quit.message, quit.wParam), Pair(WM_QUIT, 7));
+
+    EXPECT_EQ(endBy([&](const DialogDriver&) { this->owner.Destroy(); }), -150);
+}
+
+TYPED_TEST(BothAnimatedDialogs, LeaveNoGdiObjectBehind)
+{
+    const auto visit = [&] { this->Visit([](DialogDriver& dialog) { dialog.Click(TypeParam::kPreview); }); };
+    visit();
+    const int before = LiveGdiObjects();
+    visit();
+    EXPECT_EQ(LiveGdiObjects(), before);
+}
+
+TEST(PreviewPlayer, PlaysThePassesInOrderUntilOneFails)
+{
+    const wnd::Dialog dialog(0, nullptr);
+    PreviewPlayer player(dialog);
+    std::vector<int> passes;
+    for (const int maxPass : {2, 5})
+        player.Play(maxPass, [&](int pass) {
+            passes.push_back(pass);
+            return pass < 3 ? RESULT_SUCCESS : RESULT_NO_MEMORY;
+        });
+    EXPECT_THAT(passes, ElementsAre(1, 2, 1, 2, 3));
+}
+
+} // namespace

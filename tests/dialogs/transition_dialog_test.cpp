@@ -1,0 +1,185 @@
+#include "dialogs/controls/kit_texts.h"
+#include "dialogs/entry_points.h"
+#include "resources/effect_dialog_ids.h"
+#include "resources/gradient_dialog_ids.h"
+#include "resources/transition_dialog_ids.h"
+#include "tests/dialogs/during_preview.h"
+#include "tests/dialogs/option_dialog_fixture.h"
+#include "tests/support/allocation_failure.h"
+#include "tests/support/live_objects.h"
+
+#include <map>
+#include <tuple>
+
+namespace {
+
+using testing::IsEmpty;
+
+constexpr UINT kAllGroups = 0xFF8;
+
+class TransitionDialog : public OptionDialogFixture<TransitionDlgParams, DlgShowTransition> {
+protected:
+    TransitionDialog() : OptionDialogFixture(kAllGroups | TRANSITION_SHOW_PREVIEW)
+    {
+        params.BackColor = kRed;
+        params.ForeColor = kBlue;
+        params.Steps = 16;
+        params.EffectStyle = 2000;
+        params.Grain = 40;
+        params.MaxPass = 1;
+    }
+
+    static Canvas Preview(const DialogDriver& dialog)
+    {
+        return Snapshot(dialog.Item(IDC_TRANSITION_PREVIEW));
+    }
+
+    static void InNestedDialog(const DialogDriver& dialog, int buttonId, const Script& script)
+    {
+        DriveDialog([&] { return dialog.Send(WM_COMMAND, buttonId); }, script);
+        EXPECT_EQ(dialog.FocusedId(), buttonId);
+    }
+};
+
+TEST_F(TransitionDialog, ClosesTheGapsOfEachColumnAndNarrowsWithoutAPreview)
+{
+    struct Case {
+        UINT Flags;
+        std::vector<int> Shown; // beside the list of fills and the three standard buttons
+        std::map<int, int> Top; // dialog units
+    };
+    const Case cases[] = {
+        {kAllGroups | TRANSITION_SHOW_PREVIEW,
+         {12501, 12502, 12503, 12505, 12506, 12507, 12508, 12509, 12510, 12511, 12512, 12513,
+          12514, 12515, 12516, 12517, 12518, 12519, 12520, 12521, 12522, 12523, 12524},
+         {{12513, 134}, {12522, 134}}},
+        {TRANSITION_BACKCOLOR | TRANSITION_GRAIN | TRANSITION_EFFECT | TRANSITION_WAND,
+         {12507, 12508, 12512, 12513, 12514, 12515, 12521, 12522, 12523, 12524},
+         {{12508, 46}, {12513, 70}, {12515, 46}, {12522, 70}}},
+        {TRANSITION_SHOW_PREVIEW | TRANSITION_AUTOPREVIEW, {12501}, {}},
+    };
+    for (Case c : cases) {
+        SCOPED_TRACE(c.Flags);
+        params.UIFlags = c.Flags;
+        c.Shown.insert(c.Shown.end(), {IDOK, IDCANCEL, IDHELP, 12504, 12525});
+        Visit([&](DialogDriver& dialog) {
+            EXPECT_EQ(dialog.Text(), DlgLoadKitString(3628));
+            EXPECT_THAT(dialog.ShownIds(), testing::UnorderedElementsAreArray(c.Shown));
+            EXPECT_THAT(dialog.LayoutFaults(), IsEmpty());
+            RECT client{.right = c.Flags & TRANSITION_SHOW_PREVIEW ? 330 : 330 - 107};
+            MapDialogRect(dialog.Handle(), &client);
+            EXPECT_NEAR(dialog.ClientRect().right, client.right, 1);
+            for (const auto& [id, top] : c.Top) {
+                RECT expected{.top = top};
+                MapDialogRect(dialog.Handle(), &expected);
+                EXPECT_NEAR(dialog.Item(id).Bounds().top, expected.top, 2) << id;
+            }
+        });
+    }
+}
+
+TEST_F(TransitionDialog, KeepsAGradientsStyleInTheLastEntryOfItsList)
+{
+    params.TransitionStyle = 1005;
+    Visit([&](DialogDriver& dialog) {
+        EXPECT_EQ(dialog.Item<wnd::ComboBox>(IDC_TRANSITION_FILL).Selection(), 7);
+        for (const auto& [entry, style] : {std::pair(0, 0), std::pair(6, 6), std::pair(7, 1005)}) {
+            dialog.Choose(IDC_TRANSITION_FILL, entry);
+            EXPECT_EQ(params.TransitionStyle, style);
+            dialog.Click(IDC_TRANSITION_PREVIEW_BUTTON);
+            EXPECT_EQ(dialog.Item(IDC_TRANSITION_GRADIENT).IsEnabled(), entry == 7);
+        }
+    });
+}
+
+TEST_F(TransitionDialog, PreviewsTheNewFillOnceAndEndsOnTheImage)
+{
+    params.UIFlags |= TRANSITION_AUTOPREVIEW;
+    params.TransitionStyle = 5;
+    params.Delay = QueuedAction::kStepDelayMs;
+    Visit([&](DialogDriver& dialog) {
+        const Canvas atRest = Preview(dialog);
+        EXPECT_EQ(atRest.Pixel(10, 10), kImageColor);
+        dialog.Item<wnd::ComboBox>(IDC_TRANSITION_FILL).Select(0);
+        dialog.Send(WM_COMMAND, MAKEWPARAM(IDC_TRANSITION_FILL, CBN_SELCHANGE));
+        EXPECT_TRUE(
+            HoldsDuringPreview(dialog, [&] { return Preview(dialog).Count(kRed) == 80 * atRest.Size().cy; }));
+        EXPECT_TRUE(Preview(dialog).Pixels() == atRest.Pixels());
+
+        dialog.Item(IDC_TRANSITION_GRAIN).SetText("50");
+        AtStartOfPreview(dialog, [&] {
+            dialog.Item(IDC_TRANSITION_DELAY).SetText("0");
+            MSG request{};
+            EXPECT_FALSE(PeekMessageA(&request, dialog.Handle(), 1035, 1035, PM_NOREMOVE));
+        });
+    });
+}
+
+TEST_F(TransitionDialog, PreviewsAScrolledNumberWhenItsBarIsLetGo)
+{
+    params.UIFlags |= TRANSITION_AUTOPREVIEW;
+    Visit([&](DialogDriver& dialog) {
+        const auto bar = dialog.Item(IDC_TRANSITION_GRAIN_BAR);
+        SetCapture(bar.Handle());
+        dialog.Send(WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, 30), bar.Handle());
+        EXPECT_FALSE(HoldsDuringPreview(dialog, [&] { return !bar.IsEnabled(); }));
+        ReleaseCapture();
+        dialog.Send(WM_HSCROLL, SB_ENDSCROLL, bar.Handle());
+        EXPECT_TRUE(HoldsDuringPreview(dialog, [&] { return !bar.IsEnabled(); }));
+    });
+}
+
+TEST_F(TransitionDialog, TakesTheEffectFromItsOwnDialogOnOkOnly)
+{
+    params.UIFlags = TRANSITION_EFFECT | TRANSITION_GRAIN | TRANSITION_WAND | TRANSITION_SHOW_PREVIEW |
+                     TRANSITION_SHOW_CONTEXTHELP;
+    Visit([&](DialogDriver& dialog) {
+        const auto edit = [&](int button) {
+            InNestedDialog(dialog, IDC_TRANSITION_EFFECT, [&](DialogDriver& nested) {
+                EXPECT_EQ(nested.Item(IDC_EFFECT_TREE).Send(TVM_GETCOUNT), 16 + 2018);
+                EXPECT_FALSE(nested.ExStyle() & WS_EX_CONTEXTHELP);
+                EXPECT_FALSE(nested.Item(IDC_EFFECT_DELAY).IsShown());
+                EXPECT_EQ(nested.Screenshot(IDC_EFFECT_VIEWER).Pixel(100, 100), kRed);
+                nested.Type(IDC_EFFECT_GRAIN, "12");
+                ChooseColor(nested, IDC_EFFECT_WAND_COLOR, kGreen);
+                nested.ChooseInTree(IDC_EFFECT_TREE, 9001);
+                nested.Click(button);
+            });
+            return std::tuple(params.EffectStyle, params.Grain, params.WandColor);
+        };
+        EXPECT_EQ(edit(IDCANCEL), std::tuple(2000, 40, kBlack));
+        const int objects = LiveGdiObjects();
+        EXPECT_EQ(edit(IDOK), std::tuple(9001, 12, kGreen));
+        EXPECT_EQ(LiveGdiObjects(), objects);
+        EXPECT_EQ(dialog.Item(IDC_TRANSITION_GRAIN).Text(), "12");
+        EXPECT_FALSE(dialog.Item(IDC_TRANSITION_WAND).IsEnabled());
+        EXPECT_EQ(dialog.Item<wnd::ComboBox>(IDC_TRANSITION_FILL).Count(), 8);
+    });
+}
+
+TEST_F(TransitionDialog, TakesTheGradientFromItsOwnDialog)
+{
+    params.TransitionStyle = 1000;
+    Visit([&](DialogDriver& dialog) {
+        InNestedDialog(dialog, IDC_TRANSITION_GRADIENT, [](DialogDriver& nested) {
+            nested.ChooseInTree(IDC_GRADIENT_TREE, 4001);
+            ChooseColor(nested, IDC_GRADIENT_START_COLOR, kGreen);
+            nested.Type(IDC_GRADIENT_STEPS, "32");
+            nested.Click(IDOK);
+        });
+        EXPECT_EQ(dialog.Item<wnd::ComboBox>(IDC_TRANSITION_FILL).SelectedData(), 4001);
+        EXPECT_EQ(dialog.Screenshot(IDC_TRANSITION_BACK_COLOR).Pixel(15, 10), kGreen);
+    });
+    EXPECT_EQ(std::tuple(params.TransitionStyle, params.BackColor, params.ForeColor, params.Steps),
+              std::tuple(4001, kGreen, kBlue, 32));
+}
+
+TEST_F(TransitionDialog, FailsWhenTheSampleOfTheFillCannotBeMade)
+{
+    const int result = Drive([](DialogDriver& dialog) {
+        AllocationFailure::During(0, [&] { return dialog.Send(WM_COMMAND, IDC_TRANSITION_EFFECT); });
+    });
+    EXPECT_EQ(result, -1);
+}
+
+} // namespace
