@@ -10,25 +10,25 @@ namespace {
 
 constexpr DWORD kStarted = 1;
 
-// Starting takes the registry's lock inside this one, and releasing takes this one inside the registry's.
-// The two never run together.
+// Always taken before the registry's lock. A thread that ends takes it under the loader's lock, so nothing
+// that may load a library runs while it is held.
 constinit SpinLock startLock;
 constinit int userCount = 0;
 constinit ThreadSlotId DlgMfcThreadSlot = ThreadSlotId::None;
 constinit HINSTANCE DlgModuleInstance = nullptr;
 
+// The caller holds the lock.
 void CALLBACK DlgReleaseMfcThread(DWORD /*value*/)
 {
-    const std::lock_guard lock(startLock);
     if (--userCount == 0) DlgMfcThreadSlot = ThreadSlotId::None;
 }
 
-bool StartForFirstUser()
+HINSTANCE ModuleWithTemplates()
 {
-    if (!DlgModuleInstance) DlgModuleInstance = GetModuleHandleA(nullptr);
-    if (!wnd::Start(DlgModuleInstance)) return false;
-    if (!DlgIsThreadSlot(DlgMfcThreadSlot)) DlgMfcThreadSlot = DlgCreateThreadSlot(DlgReleaseMfcThread);
-    return DlgMfcThreadSlot != ThreadSlotId::None;
+    const HINSTANCE program = GetModuleHandleA(nullptr);
+    const std::lock_guard lock(startLock);
+    if (!DlgModuleInstance) DlgModuleInstance = program;
+    return DlgModuleInstance;
 }
 
 } // namespace
@@ -43,9 +43,12 @@ bool DlgSetModuleHandle(HINSTANCE module) noexcept
 
 bool DlgStartMfc() noexcept
 {
+    // Two first users may both come here; starting twice does no harm.
+    if (DlgUserCount() == 0 && !wnd::Start(ModuleWithTemplates())) return false;
+
     const std::lock_guard lock(startLock);
     if (DlgGetThreadValue(DlgMfcThreadSlot) == kStarted) return true;
-    if (userCount == 0 && !StartForFirstUser()) return false;
+    if (!DlgIsThreadSlot(DlgMfcThreadSlot)) DlgMfcThreadSlot = DlgCreateThreadSlot(DlgReleaseMfcThread);
     if (!DlgSetThreadValue(DlgMfcThreadSlot, kStarted)) return false;
     ++userCount;
     return true;
@@ -57,4 +60,8 @@ int DlgUserCount() noexcept
     return userCount;
 }
 
-void DlgReleaseThreadSlots(bool all) noexcept { DlgFreeThreadSlots(all); }
+void DlgReleaseThreadSlots(bool all) noexcept
+{
+    const std::lock_guard lock(startLock);
+    DlgFreeThreadSlots(all);
+}

@@ -13,5 +13,5 @@ bool DlgStartMfc() noexcept;
 // The threads that have started and not been released.
 int DlgUserCount() noexcept;
 
-// For the DLL's entry point, while no dialog is being started: releases every thread, or the calling one.
+// For the DLL's entry point: releases every thread, or the calling one.
 void DlgReleaseThreadSlots(bool all) noexcept;
