@@ -5,7 +5,7 @@
 #include "libraries/curves/curves.h"
 #include "libraries/kernel/owners.h"
 #include "platform/gdi/work_picture.h"
-#include "platform/system_library.h"
+#include "platform/library.h"
 
 namespace {
 
@@ -108,8 +108,8 @@ int EfxCrossFade(EfxContext& context)
             return result;
     }
 
-    const SystemLibrary library("MSIMG32.DLL");
-    const Fader fader{context, library.Function<decltype(&AlphaBlend)>("AlphaBlend"), start->Dc(),
+    const Library library = LoadSystemLibrary("MSIMG32.DLL");
+    const Fader fader{context, FunctionIn<decltype(&AlphaBlend)>(library, "AlphaBlend"), start->Dc(),
                       frame->Dc()};
     if (!fader.Blend) return RESULT_FEATURE_UNAVAILABLE;
 

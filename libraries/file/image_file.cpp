@@ -1,5 +1,6 @@
 #include "libraries/file/image_file.h"
 
+#include "platform/ansi_text.h"
 #include "platform/gdi/dib_layout.h"
 
 #include <algorithm>
@@ -12,13 +13,6 @@ namespace {
 
 // Half a gigabyte at 32 bits: a larger picture would leave no room in the address space to work on it.
 constexpr std::uint64_t kMostPixels = 1 << 27;
-
-std::wstring Widened(const char* text)
-{
-    std::wstring wide(MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text, -1, wide.data(), std::ssize(wide));
-    return wide;
-}
 
 int StatusOf(HRESULT result)
 {
