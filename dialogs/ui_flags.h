@@ -1,6 +1,7 @@
 // The bits of each dialog's UIFlags: which controls and style classes it offers. The type library's source
 // includes this file too, so it holds nothing but plain enumerations.
-#pragma once
+#ifndef QXR_UI_FLAGS_H
+#define QXR_UI_FLAGS_H
 
 enum ShapeDlgConstants {
     SHAPE_SHOW_CONTEXTHELP = 0x1,
@@ -110,3 +111,5 @@ enum GradientDlgConstants {
     GRADIENT_CLASS_ELLIPTICAL = 0x400,
     GRADIENT_CLASS_CONICAL = 0x800
 };
+
+#endif

@@ -1,0 +1,113 @@
+#include "automation/image_slot.h"
+
+#include "libraries/kernel/owners.h"
+
+#include <utility>
+
+namespace {
+
+GlobalRecord<KernelBitmap> EmptyRecord()
+{
+    GlobalRecord<KernelBitmap> record;
+    record->Size = sizeof(KernelBitmap);
+    return record;
+}
+
+int CALLBACK AnswerForSlot(int type, int /*unused*/, void* owner)
+{
+    if (!owner) return RESULT_NO_MEMORY;
+    if (type == BITMAP_WRAPPER_NOTIFY) return RESULT_SUCCESS;
+    if (type != BITMAP_WRAPPER_RESET) return RESULT_FEATURE_UNAVAILABLE;
+    return KrnNewBitmap(static_cast<ImageSlot*>(owner)->Bitmap(), sizeof(KernelBitmap),
+                        KRN_MEMORY_CONVENTIONAL, 1, 1, 1, KRN_ORDER_RGB, nullptr, KRN_VIEW_BOTTOM_LEFT,
+                        nullptr, 0);
+}
+
+} // namespace
+
+KernelBitmap* UnwrapBitmapHandle(HGLOBAL handle, BitmapWrapper** wrapper)
+{
+    *wrapper = nullptr;
+    void* const block = GlobalLock(handle);
+    if (!block) return nullptr;
+    const SIZE_T size = GlobalSize(handle);
+    // Win32 moves a block only when its owner reallocates it, so the address stays good.
+    GlobalUnlock(handle);
+
+    if (size < sizeof(BitmapWrapper)) return nullptr;
+    auto* const tagged = static_cast<BitmapWrapper*>(block);
+    if (tagged->Tag != BITMAP_WRAPPER_TAG)
+        return size >= sizeof(KernelBitmap) ? static_cast<KernelBitmap*>(block) : nullptr;
+    *wrapper = tagged;
+    return IsBadReadPtr(tagged->Bitmap, sizeof(KernelBitmap)) ? nullptr : tagged->Bitmap;
+}
+
+ImageSlot::ImageSlot(int wrapperKind) : wrapperKind_(wrapperKind), ownBitmap_(EmptyRecord())
+{
+    Hold(ownBitmap_.get());
+}
+
+ImageSlot::~ImageSlot() { KrnDisposeBitmap(ownBitmap_.get()); }
+
+HGLOBAL ImageSlot::Get()
+{
+    if (!krn::HasPixels(Bitmap())) return nullptr;
+    // The main image goes back in the host's own wrapper, unless the host has meanwhile freed or reused that.
+    BitmapWrapper* hosts = nullptr;
+    if (wrapperKind_ == BITMAP_WRAPPER_KIND_MAIN && HostWrapper &&
+        UnwrapBitmapHandle(HostWrapper, &hosts) == Bitmap() && hosts) {
+        hosts->Kind = wrapperKind_;
+        return HostWrapper;
+    }
+    Hold(Bitmap()); // whoever had the block last may have written in it
+    return WrapperBlock.Handle();
+}
+
+int ImageSlot::Put(HGLOBAL handle)
+{
+    if (!handle) {
+        Own(EmptyRecord());
+        return RESULT_SUCCESS;
+    }
+    BitmapWrapper* wrapper = nullptr;
+    const KernelBitmap* const bitmap = UnwrapBitmapHandle(handle, &wrapper);
+    if (!bitmap) return RESULT_INVALID_BITMAP;
+    if (wrapper) return PutWrapped(handle, *wrapper);
+
+    if (bitmap != Bitmap()) Own(GlobalRecord<KernelBitmap>(GlobalMemory(handle)));
+    return krn::HasPixels(bitmap) ? RESULT_SUCCESS : RESULT_INVALID_BITMAP;
+}
+
+int ImageSlot::PutWrapped(HGLOBAL handle, const BitmapWrapper& wrapper)
+{
+    const bool isOurs = wrapper.Callback == AnswerForSlot;
+    KernelBitmap* const bitmap = wrapper.Bitmap;
+    if (!krn::HasPixels(bitmap)) return RESULT_INVALID_BITMAP;
+    if (bitmap == Bitmap()) return RESULT_SUCCESS;
+
+    GlobalRecord<KernelBitmap> record = EmptyRecord();
+    const int result =
+        isOurs ? KrnDuplicateBitmap(record.get(), bitmap, sizeof(KernelBitmap)) : RESULT_SUCCESS;
+    if (result != RESULT_SUCCESS) return result;
+    Own(std::move(record));
+    if (!isOurs) {
+        HostWrapper = handle;
+        Hold(bitmap);
+    }
+    return RESULT_SUCCESS;
+}
+
+void ImageSlot::Own(GlobalRecord<KernelBitmap> record)
+{
+    KrnDisposeBitmap(ownBitmap_.get());
+    ownBitmap_ = std::move(record);
+    HostWrapper = nullptr;
+    Hold(ownBitmap_.get());
+}
+
+// A handle that was given out earlier thus never names a record that is gone.
+void ImageSlot::Hold(KernelBitmap* bitmap)
+{
+    *WrapperBlock = {BITMAP_WRAPPER_TAG, sizeof(BitmapWrapper), bitmap, AnswerForSlot, this, wrapperKind_};
+    bitmap_ = bitmap;
+}
