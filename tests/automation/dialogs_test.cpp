@@ -1,0 +1,199 @@
+// The five dialogs through the main object, and what a host may do while one is open.
+#include "platform/com/bstr.h"
+#include "resources/effect_dialog_ids.h"
+#include "resources/gradient_dialog_ids.h"
+#include "resources/shape_dialog_ids.h"
+#include "resources/text_dialog_ids.h"
+#include "resources/transition_dialog_ids.h"
+#include "tests/automation/client.h"
+#include "tests/support/dialog_driver.h"
+#include "tests/support/import_hook.h"
+
+#include <dlgs.h>
+#include <olectl.h>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+using ShowMethod = decltype(&IVELMRasterDlgEfx::ShowTextDlg);
+using Script = std::function<void(DialogDriver&)>;
+
+class Dialogs : public testing::Test {
+protected:
+    // Answers the method's short result.
+    short Show(ShowMethod method, long flags, const Script& script)
+    {
+        server_->put_UIFlags(flags);
+        short result = -1;
+        DriveDialog([&] { return (server_.get()->*method)(0, &result); }, script);
+        return result;
+    }
+
+    void Confirm(ShowMethod method, long flags, const Script& script)
+    {
+        const auto scriptAndOk = [&](DialogDriver& dialog) {
+            script(dialog);
+            dialog.Click(IDOK);
+        };
+        EXPECT_EQ(Show(method, flags, scriptAndOk), 0);
+        EXPECT_EQ(Status(), RESULT_DIALOG_OK);
+    }
+
+    void ShowGradientWithHelp(const Script& script)
+    {
+        server_->put_ShowHelpButton(VARIANT_TRUE);
+        Confirm(&IVELMRasterDlgEfx::ShowGradientDlg, GRADIENT_CLASS_LINEAR, script);
+    }
+
+    long Status() const { return Read(server_, &IVELMRasterDlgEfx::get_DialogStatus); }
+    long Setting(const wchar_t* object, const wchar_t* name) const
+    {
+        return GetByName(ObjectByName(server_.get(), object).get(), name);
+    }
+    com::Ptr<IVELMRasterTextEfx> Text() const { return Read(server_, &IVELMRasterDlgEfx::get_Text); }
+    com::Ptr<IFont> Font() const { return Read(Text(), &IVELMRasterTextEfx::get_Font).As<IFont>(); }
+
+    HostImage image_{kRed};
+    Server server_ = CreateServer();
+};
+
+void AskForHelp(DialogDriver& dialog) { dialog.Click(IDHELP); }
+
+TEST_F(Dialogs, HandTheUsersChoicesBack)
+{
+    server_->put_Bitmap(image_.Handle());
+    Confirm(&IVELMRasterDlgEfx::ShowGradientDlg,
+            GRADIENT_SHOW_PREVIEW | GRADIENT_STEPS | GRADIENT_CLASS_CONICAL, [](DialogDriver& dialog) {
+                EXPECT_GT(dialog.Screenshot(IDC_GRADIENT_PREVIEW).Count(kRed), 100);
+                EXPECT_FALSE(dialog.Item(IDHELP).IsShown());
+                dialog.ChooseInTree(IDC_GRADIENT_TREE, 5003);
+                dialog.Type(IDC_GRADIENT_STEPS, "40");
+            });
+    Confirm(&IVELMRasterDlgEfx::ShowEffectDlg, EFFECT_SHOW_PREVIEW | EFFECT_TRANSPARENT | EFFECT_CLASS_DRIP,
+            [](DialogDriver& dialog) {
+                dialog.ChooseInTree(IDC_EFFECT_TREE, 10002);
+                dialog.Click(IDC_EFFECT_TRANSPARENT);
+            });
+    Confirm(&IVELMRasterDlgEfx::ShowTransitionDlg, TRANSITION_GRAIN,
+            [](DialogDriver& dialog) { dialog.Type(IDC_TRANSITION_GRAIN, "17"); });
+    Confirm(&IVELMRasterDlgEfx::ShowShapeDlg, SHAPE_FILLSTYLE | SHAPE_CLASS_STAR, [](DialogDriver& dialog) {
+        dialog.ChooseInTree(IDC_SHAPE_TREE, 9001);
+        dialog.Choose(IDC_SHAPE_FILL_STYLE, 6);
+    });
+    Text()->put_Align(5);
+    Confirm(&IVELMRasterDlgEfx::ShowTextDlg, TEXT_SAMPLETEXT | TEXT_ALIGN, [](DialogDriver& dialog) {
+        dialog.Type(IDC_TEXT_SAMPLE, "Typed");
+        dialog.Choose(IDC_TEXT_HORIZONTAL, 2);
+    });
+
+    EXPECT_EQ(Setting(L"Gradient", L"GradientStyle"), 5003);
+    EXPECT_EQ(Setting(L"Gradient", L"Steps"), 40);
+    EXPECT_EQ(Setting(L"Effect", L"EffectStyle"), 10002);
+    EXPECT_EQ(Setting(L"Effect", L"Transparent"), -1);
+    EXPECT_EQ(Setting(L"Transition", L"Grain"), 17);
+    EXPECT_EQ(Setting(L"Shape", L"ShapeStyle"), 9001);
+    EXPECT_EQ(Setting(L"Shape", L"FillStyle"), 6);
+    EXPECT_EQ(Setting(L"Text", L"Align"), 8);
+    EXPECT_STREQ(com::Bstr(Read(Text(), &IVELMRasterTextEfx::get_SampleText)).get(), L"Typed");
+}
+
+TEST_F(Dialogs, ReportAFailureAndKeepTheLastStatus)
+{
+    EXPECT_EQ(Show(&IVELMRasterDlgEfx::ShowShapeDlg, SHAPE_CLASS_STAR,
+                   [](DialogDriver& dialog) { dialog.Click(IDCANCEL); }),
+              0);
+    server_->put_UIFlags(TRANSITION_SHOW_PREVIEW);
+    short result = 0;
+    EXPECT_EQ(server_->ShowTransitionDlg(0, &result), static_cast<HRESULT>(0x800A4E22));
+    EXPECT_EQ(TakeError(), "VELMRasterDlgEfx.VELMRasterDlgEfx.140: VELM Error: Invalid bitmap handle");
+
+    server_->put_EnableMethodErrors(VARIANT_FALSE);
+    EXPECT_EQ(server_->ShowShapeDlg(0, &result), S_OK);
+    EXPECT_EQ(result, 20013);
+    EXPECT_EQ(Status(), RESULT_DIALOG_CANCEL);
+}
+
+TEST_F(Dialogs, ReplaceTheFontOnlyOnOk)
+{
+    const auto underline = [](DialogDriver& dialog) {
+        dialog.ClickAndDrive(IDC_TEXT_FONT, [](DialogDriver& chooser) {
+            chooser.Click(chx2);
+            chooser.Click(IDOK);
+        });
+    };
+    const auto before = Font();
+    Show(&IVELMRasterDlgEfx::ShowTextDlg, TEXT_FONT, [&](DialogDriver& dialog) {
+        underline(dialog);
+        dialog.Click(IDCANCEL);
+    });
+    EXPECT_EQ(Font().get(), before.get());
+
+    Confirm(&IVELMRasterDlgEfx::ShowTextDlg, TEXT_FONT, underline);
+    EXPECT_TRUE(Read(Font(), &IFont::get_Underline));
+    EXPECT_FALSE(Read(before, &IFont::get_Underline));
+    EXPECT_NEAR(Read(Font(), &IFont::get_Size).int64, 120'000, 20'000);
+}
+
+HRESULT WINAPI MakeNoFont(LPFONTDESC, REFIID, void**) { return E_OUTOFMEMORY; }
+
+TEST_F(Dialogs, KeepTheFontWhenANewOneCannotBeMade)
+{
+    const auto before = Font();
+    const ScopedImportHook<OleCreateFontIndirect> hook("OleCreateFontIndirect", MakeNoFont);
+    EXPECT_EQ(
+        Show(&IVELMRasterDlgEfx::ShowTextDlg, TEXT_FONT, [](DialogDriver& dialog) { dialog.Click(IDOK); }),
+        20001);
+    EXPECT_EQ(Font().get(), before.get());
+}
+
+TEST_F(Dialogs, TellEverySinkOfHelpThoughSomeDisconnect)
+{
+    const com::Ptr<HelpSink> sinks[] = {HelpSink::On(server_), HelpSink::On(server_), HelpSink::On(server_)};
+    sinks[0]->OnEvent = [&] {
+        EventsOf(server_)->Unadvise(sinks[0]->Cookie);
+        EventsOf(server_)->Unadvise(sinks[1]->Cookie);
+    };
+    ShowGradientWithHelp([](DialogDriver& dialog) {
+        AskForHelp(dialog);
+        HELPINFO request{
+            .cbSize = sizeof request, .iContextType = HELPINFO_WINDOW, .iCtrlId = IDC_GRADIENT_TREE};
+        dialog.Send(WM_HELP, 0, &request);
+    });
+    EXPECT_THAT(sinks[0]->Events, ElementsAre(Pair(11, -1)));
+    EXPECT_THAT(sinks[1]->Events, ElementsAre());
+    EXPECT_THAT(sinks[2]->Events, ElementsAre(Pair(11, -1), Pair(11, IDC_GRADIENT_TREE)));
+}
+
+TEST_F(Dialogs, RefuseWhatWouldFreeOrReopenWhatIsInUse)
+{
+    const auto sink = HelpSink::On(server_);
+    sink->OnEvent = [&] {
+        EXPECT_EQ(server_->put_Bitmap(0), static_cast<HRESULT>(0x800A0000 | 20016));
+        EXPECT_EQ(Text()->put_ForegroundBitmap(0), static_cast<HRESULT>(0x800A0000 | 20016));
+        short result = 0;
+        EXPECT_EQ(server_->ShowGradientDlg(0, &result), static_cast<HRESULT>(0x800A0000 | 20150));
+        Confirm(&IVELMRasterDlgEfx::ShowTextDlg, 0, [](DialogDriver&) {});
+    };
+    ShowGradientWithHelp(AskForHelp);
+    EXPECT_EQ(sink->Events.size(), 1U);
+    EXPECT_EQ(server_->put_Bitmap(0), S_OK);
+}
+
+TEST_F(Dialogs, OutliveTheHostsLastReference)
+{
+    const auto sink = HelpSink::On(server_);
+    sink->OnEvent = [&] { server_.reset(); };
+    server_->put_ShowHelpButton(VARIANT_TRUE);
+    const short result =
+        Show(&IVELMRasterDlgEfx::ShowGradientDlg, GRADIENT_CLASS_LINEAR, [](DialogDriver& dialog) {
+            AskForHelp(dialog);
+            EXPECT_FALSE(ServerCanUnload());
+            dialog.Click(IDOK);
+        });
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(ServerCanUnload());
+}
+
+} // namespace
