@@ -89,11 +89,12 @@ bool ShapeLayers::PaintShadow()
     return PaintSilhouettes(area, figure, {{offset, shape_.Shadow.Color}});
 }
 
+// A shadow alone brings the joins too, which show only where the figure has no border.
 bool ShapeLayers::PaintOuterBevel()
 {
     const int width = layout_.OuterWidth;
-    if (width == 0) return true;
-    if (!PaintBevelSides(shape_.Outer, width, layout_.Outer, layout_.Figure)) return false;
+    if (width == 0 && layout_.ShadowDepth == POINT{}) return true;
+    if (width > 0 && !PaintBevelSides(shape_.Outer, width, layout_.Outer, layout_.Figure)) return false;
     if (!IsRightAngled(shape_.Style)) return true;
 
     const RECT lit = gdi::Moved(RightAngledBox(layout_.Outer), {-width, -width});
@@ -147,21 +148,14 @@ bool ShapeLayers::ShowBackground(const RECT& figure)
                                  SRCCOPY) == RESULT_SUCCESS;
 }
 
-// A solidly framed rectangle is its own silhouette, and a fill is many times faster than a masked copy.
 bool ShapeLayers::PaintSilhouettes(const RECT& area, const RECT& figure,
                                    std::initializer_list<Silhouette> copies)
 {
-    std::optional<gdi::WorkPicture> mask;
-    if (!IsRightAngled(shape_.Style) || border_.Style != SHAPE_BORDER_SOLID) {
-        mask = MakeSilhouette(work_, shape_, area, figure, border_);
-        if (!mask) return false;
-    }
+    const auto mask = MakeSilhouette(work_, shape_, area, figure, border_);
+    if (!mask) return false;
     for (const Silhouette& copy : copies) {
         const gdi::ScopedSolidBrush brush(work_, copy.Color);
-        if (mask)
-            gdi::Blit(work_, gdi::Moved(area, copy.Offset), mask->Dc(), {}, ROP_BRUSH_THROUGH_MASK);
-        else
-            gdi::PatternBlit(work_, gdi::Moved(RightAngledBox(figure), copy.Offset));
+        gdi::Blit(work_, gdi::Moved(area, copy.Offset), mask->Dc(), {}, ROP_BRUSH_THROUGH_MASK);
     }
     return true;
 }

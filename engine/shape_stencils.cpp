@@ -2,7 +2,6 @@
 
 #include "engine/shape_background.h"
 #include "engine/shape_figures.h"
-#include "engine/shape_layout.h"
 #include "platform/gdi/blit.h"
 #include "platform/gdi/dc_state.h"
 #include "platform/gdi/geometry.h"
@@ -20,15 +19,10 @@ constexpr int kPenStyles[] = {PS_NULL, PS_INSIDEFRAME, PS_DASH, PS_DOT, PS_DASHD
 // The diagonals are the other way round than in EfxPaintPattern, and stored settings rely on both orders.
 constexpr int kHatches[] = {HS_HORIZONTAL, HS_VERTICAL, HS_FDIAGONAL, HS_BDIAGONAL, HS_CROSS, HS_DIAGCROSS};
 
-gdi::Pen MakePen(const ShapeBorder& border, UINT shapeStyle)
+gdi::Pen MakePen(const ShapeBorder& border)
 {
     const int style = border.Style < std::size(kPenStyles) ? kPenStyles[border.Style] : PS_INSIDEFRAME;
-    if (!IsRightAngled(shapeStyle) || style == PS_NULL || border.Thickness <= 1)
-        return gdi::Pen(CreatePen(style, border.Thickness, border.Color));
-    // A plain pen this wide has no dashes either, but may round off the corners that the bevels meet.
-    const DWORD mitred = PS_GEOMETRIC | PS_JOIN_MITER | (style == PS_INSIDEFRAME ? PS_INSIDEFRAME : PS_SOLID);
-    const LOGBRUSH ink{.lbStyle = BS_SOLID, .lbColor = border.Color};
-    return gdi::Pen(ExtCreatePen(mitred, border.Thickness, &ink, 0, nullptr));
+    return gdi::Pen(CreatePen(style, border.Thickness, border.Color));
 }
 
 // Solid for a style that is no hatch.
@@ -51,7 +45,7 @@ gdi::Brush MakeFillBrush(HDC dc, const ShapeSettings& shape)
 bool DrawFigure(HDC dc, const ShapeSettings& shape, const RECT& figure, const ShapeBorder& border,
                 const gdi::Brush& brush)
 {
-    const gdi::Pen pen = MakePen(border, shape.Style);
+    const gdi::Pen pen = MakePen(border);
     if (!pen || !brush) return false;
     const gdi::ScopedSelection penSelection(dc, pen.get());
     const gdi::ScopedSelection brushSelection(dc, brush.get());

@@ -1,5 +1,6 @@
 #include "engine/shape_background.h"
 #include "engine/shape_painter.h"
+#include "platform/gdi/dc_state.h"
 #include "platform/gdi/handles.h"
 #include "tests/engine/painter_checks.h"
 #include "tests/support/canvas.h"
@@ -39,6 +40,15 @@ Canvas PictureOf(const ShapeSettings& shape)
     Canvas canvas(kSize);
     EXPECT_EQ(Draw(canvas.Dc(), shape), RESULT_SUCCESS);
     return canvas;
+}
+
+// The outer corners are as GDI's plain wide pen leaves them, which may be rounded.
+void DrawFramed(const Canvas& canvas, const RECT& rect, COLORREF border, COLORREF inside)
+{
+    const gdi::Pen pen(CreatePen(PS_INSIDEFRAME, 4, border));
+    const gdi::ScopedSelection selection(canvas.Dc(), pen.get());
+    const gdi::ScopedSolidBrush brush(canvas.Dc(), inside);
+    Rectangle(canvas.Dc(), rect.left, rect.top, rect.right, rect.bottom);
 }
 
 // A frame whose top and left are lit, up to the diagonals of the two corners where that ends.
@@ -87,15 +97,15 @@ TEST_F(ShapePainter, ShadowTakesItsRoomFromTheFigureAndDoesNotShowThroughIt)
     for (const auto& [depth, figure] : cases) {
         shape_.Shadow.Depth = depth;
         Canvas expected(kSize);
-        expected.Fill(kShadow, gdi::Moved(figure, depth));
-        expected.Fill(kBorder, figure);
-        expected.Fill(kMarker, gdi::Shrunk(figure, 4));
+        DrawFramed(expected, gdi::Moved(figure, depth), kShadow, kShadow);
+        DrawFramed(expected, figure, kBorder, kMarker);
         ExpectSamePicture(PictureOf(shape_), expected);
     }
 }
 
 TEST_F(ShapePainter, RightAngledFiguresAreMitredOutsideAndInsideTheBorder)
 {
+    shape_.Border.Thickness = 1;
     shape_.Outer = {SHAPE_BEVEL_INSET, 5, kRed, kBlue};
     shape_.Inner = {SHAPE_BEVEL_RAISED, 3, kLight, kDark};
     shape_.Shadow.Depth = {2, 2};
@@ -106,12 +116,29 @@ TEST_F(ShapePainter, RightAngledFiguresAreMitredOutsideAndInsideTheBorder)
         shape_.Style = style;
         const Canvas canvas = PictureOf(shape_);
         ExpectBevel(canvas, frame, 5, kBlue, kRed);
-        ExpectBevel(canvas, gdi::Shrunk(frame, 5), 4, kBorder, kBorder);
-        ExpectBevel(canvas, gdi::Shrunk(frame, 9), 3, kLight, kDark);
-        const RECT core = gdi::Shrunk(frame, 12);
+        ExpectBevel(canvas, gdi::Shrunk(frame, 5), 1, kBorder, kBorder);
+        ExpectBevel(canvas, gdi::Shrunk(frame, 6), 3, kLight, kDark);
+        const RECT core = gdi::Shrunk(frame, 9);
         EXPECT_EQ(canvas.Count(kFill, core), gdi::Width(core) * gdi::Height(core));
         EXPECT_EQ(BoundsOf(canvas, kShadow), gdi::Moved(frame, {2, 2}));
     }
+}
+
+TEST_F(ShapePainter, InnerBevelLiesBetweenAWideBorderAndTheFill)
+{
+    shape_.Inner = {SHAPE_BEVEL_RAISED, 3, kLight, kDark};
+    std::vector<COLORREF> fromTheEdge(4, kBorder);
+    fromTheEdge.insert(fromTheEdge.end(), {kLight, kLight, kLight, kFill});
+    EXPECT_EQ(PictureOf(shape_).Pixels(gdi::RectAt({kRect.left, 25}, {8, 1})), fromTheEdge);
+}
+
+TEST_F(ShapePainter, ShadowBringsTheJoinsOfABorderlessRectangleWithoutABevel)
+{
+    shape_.Border = {};
+    shape_.Outer = {SHAPE_BEVEL_NONE, 5, kLight, kLight};
+    EXPECT_EQ(PictureOf(shape_).Count(kLight), 0);
+    shape_.Shadow.Depth = {-3, 2};
+    EXPECT_EQ(PictureOf(shape_).Pixel(kRect.right - 1, kRect.top), kLight);
 }
 
 TEST_F(ShapePainter, BorderlessRectangleIsAPixelSmallerAndItsBevelLeavesNoGap)
@@ -166,8 +193,9 @@ TEST_F(ShapePainter, HollowFillShowsEachKindOfBackground)
         SCOPED_TRACE(style);
         shape_.Background.Style = style;
         Canvas expected(kSize);
+        DrawFramed(expected, kRect, kBorder, kMarker);
         expected.Paint([&](int x, int y) {
-            if (!gdi::Contains(inside, {x, y})) return gdi::Contains(kRect, {x, y}) ? kBorder : kMarker;
+            if (!gdi::Contains(inside, {x, y})) return expected.Pixel(x, y);
             const bool dithered = (x - kRect.left + y - kRect.top) % 2 == 0;
             const COLORREF byStyle[] = {
                 kMarker, kMarker, dithered ? kBack : kMarker, tiled(x, y), dithered ? tiled(x, y) : kMarker,
@@ -228,7 +256,9 @@ TEST_F(ShapePainter, WidthsThatLeaveNoRoomDrawWhatIsLeftInsideTheRectangle)
     shape_.Inner = {SHAPE_BEVEL_RAISED, 5000, kLight, kDark};
     EXPECT_EQ(BoundsOf(PictureOf(shape_), kFill), gdi::Shrunk(kRect, 4));
     shape_.Border.Thickness = 5000;
-    EXPECT_EQ(PictureOf(shape_).Count(kBorder), gdi::Width(kRect) * gdi::Height(kRect));
+    const Canvas allBorder = PictureOf(shape_);
+    EXPECT_EQ(BoundsOf(allBorder, kBorder), kRect);
+    EXPECT_EQ(allBorder.Count(kFill), 0);
     shape_.Shadow.Depth = {5000, 0};
     ExpectSamePicture(PictureOf(shape_), Canvas(kSize));
 }
