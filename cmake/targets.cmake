@@ -14,7 +14,7 @@ endfunction()
 function(add_dll name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;USES")
     add_library(${name} SHARED ${name}.def ${arg_SOURCES})
-    target_link_libraries(${name} PRIVATE project_options ${arg_USES})
+    target_link_libraries(${name} PRIVATE project_options dll_runtime ${arg_USES})
     target_link_options(${name} PRIVATE LINKER:--kill-at)
     set_target_properties(${name} PROPERTIES PREFIX "")
     # The linker's own import library would ask the DLL for the suffixed names.

@@ -29,7 +29,7 @@ struct ClassEntry {
 template <typename Class>
 HRESULT CreateAggregatable(IUnknown* outer, REFIID iid, void** object)
 {
-    Class* const created = new Class;
+    auto* const created = new Class;
     const Ptr<IUnknown> inner(created->Inner());
     if (outer) created->JoinAggregate(outer);
     if constexpr (requires { created->FinalConstruct(); }) {

@@ -102,6 +102,15 @@ TEST(Objects, AreNotMadeWithoutTheirFont)
     EXPECT_FALSE(object);
 }
 
+HGLOBAL WINAPI AllocateNothing(UINT, SIZE_T) { return nullptr; }
+
+DWORD FirstFreeThreadSlot()
+{
+    const DWORD slot = TlsAlloc();
+    TlsFree(slot);
+    return slot;
+}
+
 void ShowAndCancel(const Server& server)
 {
     server->put_Bitmap(BareImage(kRed));
@@ -109,7 +118,8 @@ void ShowAndCancel(const Server& server)
     short result = -1;
     DriveDialog([&] { return server->ShowEffectDlg(0, &result); },
                 [](DialogDriver& dialog) { dialog.Click(IDCANCEL); });
-    EXPECT_EQ(GetByName(server.get(), L"DialogStatus"), RESULT_DIALOG_CANCEL);
+    // Early-bound, since Wine itself leaves memory behind whenever it loads a type library.
+    EXPECT_EQ(Read(server, &IVELMRasterDlgEfx::get_DialogStatus), DIALOG_STATUS_CANCEL);
 }
 
 TEST(Server, UnloadsWithNothingLeftAndLoadsAgain)
@@ -121,9 +131,27 @@ TEST(Server, UnloadsWithNothingLeftAndLoadsAgain)
     };
     round();
     round();
-    const int objects = LiveGdiObjects();
+    const auto before = std::tuple(LiveGdiObjects(), LiveHeapBlocks(), FirstFreeThreadSlot());
     round();
-    EXPECT_EQ(LiveGdiObjects(), objects);
+    EXPECT_EQ(std::tuple(LiveGdiObjects(), LiveHeapBlocks(), FirstFreeThreadSlot()), before);
+}
+
+TEST(Server, ReportsWantOfMemoryAndStillUnloadsCleanly)
+{
+    const auto round = [] {
+        {
+            const auto factory = FactoryOf(CLSID_VELMRasterDlgEfx);
+            const ScopedImportHook<GlobalAlloc> hook("GlobalAlloc", AllocateNothing);
+            com::Ptr<IUnknown> object;
+            EXPECT_EQ(factory->CreateInstance(nullptr, IID_IUnknown, reinterpret_cast<void**>(object.put())),
+                      E_OUTOFMEMORY);
+        }
+        CoFreeUnusedLibrariesEx(0, 0);
+    };
+    round();
+    const int before = LiveHeapBlocks();
+    round();
+    EXPECT_EQ(LiveHeapBlocks(), before);
 }
 
 DWORD WINAPI FailInOwnApartment(void*)

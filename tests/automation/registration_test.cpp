@@ -96,10 +96,13 @@ TEST(Registration, UnregisteringLeavesOnlyTheCategories)
             return text.find("VELM") != text.npos || text.find("QXR") != text.npos ||
                    text.find("KernelDialog") != text.npos;
         };
-        for (const std::string folder : {"", "CLSID\\", "Interface\\", "TypeLib\\"})
-            for (const std::string& name : SubkeysOf(folder))
-                if (isOurs(name + ValueAt(folder + name + (folder == "TypeLib\\" ? "\\1.0" : ""))))
-                    keys.push_back(folder + name);
+        for (const std::string folder : {"", "CLSID\\", "Interface\\", "TypeLib\\"}) {
+            for (const std::string& name : SubkeysOf(folder)) {
+                const std::string key = folder + name;
+                if (isOurs(name) || isOurs(ValueAt(key)) || isOurs(ValueAt(key + "\\1.0")))
+                    keys.push_back(key);
+            }
+        }
         return keys;
     };
     // Seven classes with three keys each, eight interfaces and two type libraries.
