@@ -1,6 +1,6 @@
 #include "engine/gradient_painter.h"
 
-#include "engine/gradient_steps.h"
+#include "engine/gradients/gradient_steps.h"
 #include "platform/gdi/blit.h"
 #include "platform/gdi/dc_state.h"
 #include "platform/gdi/geometry.h"

@@ -1,7 +1,7 @@
 #include "engine/shape_figures.h"
 
-#include "engine/figure_box.h"
-#include "engine/shape_polygons.h"
+#include "engine/shapes/figure_box.h"
+#include "engine/shapes/shape_polygons.h"
 #include "libraries/kernel/owners.h"
 #include "platform/gdi/dc_state.h"
 #include "platform/gdi/geometry.h"

@@ -1,9 +1,9 @@
 #include "engine/text_painter.h"
 
 #include "engine/masked_copy.h"
-#include "engine/rotated_text.h"
 #include "engine/shadow_room.h"
-#include "engine/text_styles.h"
+#include "engine/text/rotated_text.h"
+#include "engine/text/text_styles.h"
 #include "platform/gdi/blit.h"
 #include "platform/gdi/dc_state.h"
 #include "platform/gdi/geometry.h"

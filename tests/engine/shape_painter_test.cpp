@@ -1,5 +1,5 @@
-#include "engine/shape_background.h"
 #include "engine/shape_painter.h"
+#include "engine/shapes/shape_background.h"
 #include "platform/gdi/dc_state.h"
 #include "platform/gdi/handles.h"
 #include "tests/engine/painter_checks.h"

@@ -1,4 +1,4 @@
-#include "engine/shape_background.h"
+#include "engine/shapes/shape_background.h"
 
 #include "engine/dither_brush.h"
 #include "libraries/result_codes.h"

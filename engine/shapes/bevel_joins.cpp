@@ -1,4 +1,4 @@
-#include "engine/bevel_joins.h"
+#include "engine/shapes/bevel_joins.h"
 
 #include "platform/gdi/dc_state.h"
 #include "platform/gdi/geometry.h"

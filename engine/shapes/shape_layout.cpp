@@ -1,4 +1,4 @@
-#include "engine/shape_layout.h"
+#include "engine/shapes/shape_layout.h"
 
 #include "engine/shadow_room.h"
 #include "platform/gdi/geometry.h"

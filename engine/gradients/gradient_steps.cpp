@@ -1,4 +1,4 @@
-#include "engine/gradient_steps.h"
+#include "engine/gradients/gradient_steps.h"
 
 #include "platform/gdi/blit.h"
 #include "platform/gdi/geometry.h"

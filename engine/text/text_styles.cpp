@@ -1,4 +1,4 @@
-#include "engine/text_styles.h"
+#include "engine/text/text_styles.h"
 
 #include "engine/shadow_room.h"
 

@@ -1,4 +1,4 @@
-#include "engine/rotated_text.h"
+#include "engine/text/rotated_text.h"
 
 #include "engine/text_painter.h"
 #include "platform/gdi/dc_state.h"

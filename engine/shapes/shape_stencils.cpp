@@ -1,7 +1,7 @@
-#include "engine/shape_stencils.h"
+#include "engine/shapes/shape_stencils.h"
 
-#include "engine/shape_background.h"
 #include "engine/shape_figures.h"
+#include "engine/shapes/shape_background.h"
 #include "platform/gdi/blit.h"
 #include "platform/gdi/dc_state.h"
 #include "platform/gdi/geometry.h"

@@ -1,6 +1,6 @@
-#include "engine/shape_polygons.h"
+#include "engine/shapes/shape_polygons.h"
 
-#include "engine/figure_box.h"
+#include "engine/shapes/figure_box.h"
 #include "platform/gdi/geometry.h"
 
 #include <algorithm>

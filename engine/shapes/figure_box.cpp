@@ -1,4 +1,4 @@
-#include "engine/figure_box.h"
+#include "engine/shapes/figure_box.h"
 
 #include "platform/gdi/geometry.h"
 
