@@ -118,8 +118,7 @@ void ShowAndCancel(const Server& server)
     short result = -1;
     DriveDialog([&] { return server->ShowEffectDlg(0, &result); },
                 [](DialogDriver& dialog) { dialog.Click(IDCANCEL); });
-    // Early-bound, since Wine itself leaves memory behind whenever it loads a type library.
-    EXPECT_EQ(Read(server, &IVELMRasterDlgEfx::get_DialogStatus), DIALOG_STATUS_CANCEL);
+    EXPECT_EQ(GetByName(server.get(), L"DialogStatus"), RESULT_DIALOG_CANCEL);
 }
 
 TEST(Server, UnloadsWithNothingLeftAndLoadsAgain)
