@@ -83,7 +83,11 @@ int ImageSlot::PutWrapped(HGLOBAL handle, const BitmapWrapper& wrapper)
     const bool isOurs = wrapper.Callback == AnswerForSlot;
     KernelBitmap* const bitmap = wrapper.Bitmap;
     if (!krn::HasPixels(bitmap)) return RESULT_INVALID_BITMAP;
-    if (bitmap == Bitmap()) return RESULT_SUCCESS;
+    if (bitmap == Bitmap()) {
+        // The host may lend the same image in a new wrapper, and free the former one.
+        if (HostWrapper && !isOurs) HostWrapper = handle;
+        return RESULT_SUCCESS;
+    }
 
     GlobalRecord<KernelBitmap> record = EmptyRecord();
     const int result =

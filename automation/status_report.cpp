@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int kGeneralFailure = 0;
-constexpr int kColorDialogsNotReady = -153;
 
 // By minus the code. Most rows are those of other components of the toolkit, and hold no text here.
 constexpr auto ErrorMessageTable = [] {
@@ -23,7 +22,7 @@ constexpr auto ErrorMessageTable = [] {
     rows[-RESULT_USER_ABORT] = "User cancelled the operation";
     rows[-RESULT_COMMON_DIALOG_FAILED] = "An error occured during creation of the common dialog";
     rows[-RESULT_DIALOGS_NOT_READY] = "You did not initialize the dialogs";
-    rows[-kColorDialogsNotReady] = "You did not initialize the dialogs with DLG_INIT_COLOR";
+    rows[-RESULT_COLOR_NOT_READY] = "You did not initialize the dialogs with DLG_INIT_COLOR";
     rows[-RESULT_INVALID_STRUCT_SIZE] = "Invalid structure size";
     return rows;
 }();
