@@ -33,7 +33,7 @@ void CQXColorListCtrl::SetupTooltip(bool on)
 {
     if (!on) return ToolTip.Destroy();
     if (!ToolTip && !ToolTip.Create(Handle())) return;
-    ToolTip.SetExStyle(WS_EX_TOPMOST);
+    SetWindowPos(ToolTip.Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     ToolTip.Send(TTM_SETDELAYTIME, TTDT_INITIAL, kTooltipDelayMs);
     ToolTip.Send(TTM_SETDELAYTIME, TTDT_AUTOPOP, kTooltipStayMs);
     ToolTip.SetTool(kToolId, ToolArea(), "RGB:");
