@@ -209,7 +209,7 @@ void DialogDriver::WaitUntil(const std::function<bool()>& condition) const
 
 bool DialogDriver::IsOpen() const
 {
-    const auto* const ours = static_cast<wnd::Dialog*>(wnd::Window::FromHandle(Handle()));
+    const auto* const ours = dynamic_cast<wnd::Dialog*>(wnd::Window::FromHandle(Handle()));
     return IsWindowVisible(Handle()) && !(ours && ours->HasEnded());
 }
 

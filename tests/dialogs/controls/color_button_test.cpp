@@ -1,6 +1,7 @@
 #include "dialogs/controls/color_button.h"
 #include "libraries/dialog_kit/dialog_kit.h"
 #include "platform/scope_exit.h"
+#include "resources/color_picker_ids.h"
 #include "tests/dialogs/controls/control_host.h"
 #include "tests/support/dialog_driver.h"
 
@@ -11,6 +12,11 @@
 namespace {
 
 using testing::ElementsAre;
+
+void CALLBACK CountHelpRequest(UINT /*dlgFrom*/, int /*controlId*/, void* count)
+{
+    ++*static_cast<int*>(count);
+}
 
 class ColorButton : public testing::Test {
 protected:
@@ -63,6 +69,54 @@ TEST_F(ColorButton, ReportsAColorThatItIsGivenOrThatItsChildReports)
     button.Send(WM_NOTIFY, 0, &fromChild);
     EXPECT_THAT(notified, ElementsAre(kRed, kGreen));
     EXPECT_EQ(button.GetColor(), kGreen);
+}
+
+TEST_F(ColorButton, OpensThePickerAsItWasLastClosedWithOk)
+{
+    const auto pick = [&](int closeWith, const std::function<void(DialogDriver&)>& script) {
+        DriveDialog([&] { return Click(); },
+                    [&](DialogDriver& picker) {
+                        script(picker);
+                        picker.Click(closeWith);
+                    });
+    };
+    const auto chooseGreenOnTheWheel = [](DialogDriver& picker) {
+        EXPECT_TRUE(picker.Item(IDC_PICKER_RGB).IsShown());
+        EXPECT_EQ(picker.Item(IDC_PICKER_DISPLAY).Text(), "RGB");
+        EXPECT_EQ(picker.Item(IDC_PICKER_NAME).Text(), "Red");
+        EXPECT_FALSE(picker.Item(IDHELP).IsShown());
+        picker.Send(WM_COMMAND, IDM_MODEL_HSB_WHEEL);
+        picker.Send(WM_COMMAND, IDM_DISPLAY_HSB);
+        picker.Item<DialogDriver>(IDC_PICKER_FIELD_1).Type(1000, "120");
+    };
+    button.SetColor(kRed, true);
+    pick(IDCANCEL, chooseGreenOnTheWheel);
+    EXPECT_THAT(notified, ElementsAre());
+    pick(IDOK, chooseGreenOnTheWheel);
+    EXPECT_THAT(notified, ElementsAre(kGreen));
+
+    int helpRequests = 0;
+    button.SetHelpInfo(true, CountHelpRequest, &helpRequests);
+    pick(IDCANCEL, [](DialogDriver& picker) {
+        EXPECT_TRUE(picker.Item(IDC_PICKER_HSB_WHEEL).IsShown());
+        EXPECT_EQ(picker.Item(IDC_PICKER_DISPLAY).Text(), "HSB");
+        EXPECT_TRUE(picker.ExStyle() & WS_EX_CONTEXTHELP);
+        picker.Click(IDHELP);
+    });
+    EXPECT_EQ(helpRequests, 1);
+}
+
+TEST_F(ColorButton, FallsBackOnTheSystemsColorDialogWhenThePickerCannotRun)
+{
+    // That module has no template for it.
+    wnd::Start(GetModuleHandleA("kernel32.dll"));
+    const ScopeExit restore([] { wnd::Start(GetModuleHandleA(nullptr)); });
+    DriveDialog([&] { return Click(); },
+                [](DialogDriver& dialog) {
+                    dialog.Item(COLOR_BLUE).SetText("200");
+                    dialog.Click(IDOK);
+                });
+    EXPECT_THAT(notified, ElementsAre(RGB(0, 0, 200)));
 }
 
 TEST_F(ColorButton, OpensTheSystemsColorDialogWhenTheKitHasNoModel)

@@ -1,0 +1,348 @@
+#include "dialogs/controls/color_picker/picker_dialog.h"
+#include "platform/gdi/palettes.h"
+#include "resources/color_picker_ids.h"
+#include "tests/dialogs/controls/control_host.h"
+#include "tests/support/dialog_driver.h"
+#include "tests/support/live_objects.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr UINT kEverything = 0x1FFFF;
+constexpr COLORREF kOrange = RGB(255, 165, 0);
+
+DialogDriver Field(const DialogDriver& picker, int index) { return picker.Item<DialogDriver>(3312 + index); }
+
+void Type(const DialogDriver& picker, int field, const char* text) { Field(picker, field).Type(1000, text); }
+
+// Each label with its number; a disabled field is in brackets.
+std::string Values(const DialogDriver& picker)
+{
+    std::string values;
+    for (int index = 0; const int label : {3304, 3305, 3306, 3310}) {
+        const auto edit = Field(picker, index++).Item(1000);
+        values += picker.Item(label).Text() + (edit.IsEnabled() ? edit.Text() : '(' + edit.Text() + ')');
+    }
+    return values;
+}
+
+// The controls that show where the placeholder is.
+std::vector<int> InModelArea(const DialogDriver& picker)
+{
+    std::vector<int> ids = picker.ShownIds();
+    std::erase_if(ids, [&](int id) {
+        return id == 3311 ||
+               gdi::TopLeft(picker.Item(id).Bounds()) != gdi::TopLeft(picker.Item(3311).Bounds());
+    });
+    return ids;
+}
+
+COLORREF Swatch(const DialogDriver& picker, int id) { return picker.Screenshot(id).Pixel(10, 10); }
+
+class ColorPicker : public testing::Test {
+protected:
+    void TearDown() override
+    {
+        Offer(DK_MODEL_ALL);
+        EXPECT_EQ(KrnGetStatusCallback(nullptr), &RefuseProgress);
+    }
+
+    static void Offer(UINT models)
+    {
+        const DkSettings settings{.Models = models};
+        DkConfigure(&settings);
+    }
+
+    // Closes the picker with OK after the script, and takes its result into the record.
+    void Run(const std::function<void(DialogDriver&)>& script)
+    {
+        CQXColorPickerDlg picker(host.Handle());
+        picker.SetHelpCallback(helpProc);
+        picker.SetHelpUserData(this);
+        ASSERT_EQ(picker.SetParams(params), 1);
+        const auto scriptThenOk = [&](DialogDriver& dialog) {
+            script(dialog);
+            dialog.Click(IDOK);
+        };
+        ASSERT_EQ(DriveDialog([&] { return picker.DoModal(); }, scriptThenOk), IDOK);
+        picker.GetResult(params);
+    }
+
+    static void CALLBACK RecordHelpRequest(UINT dlgFrom, int controlId, void* fixture)
+    {
+        static_cast<ColorPicker*>(fixture)->helpRequests.emplace_back(dlgFrom, controlId);
+    }
+
+    static int CALLBACK RefuseProgress(int /*percent*/, void* /*userData*/)
+    {
+        ADD_FAILURE() << "The host's status callback was called";
+        return RESULT_USER_ABORT;
+    }
+
+    ControlHost host;
+    ColorPickerParams params{.Color = kOrange, .ModelFlag = 0x80, .DisplayFlag = 0x800, .Flags = kEverything};
+    HelpCallback helpProc = nullptr;
+    std::vector<std::pair<UINT, int>> helpRequests;
+    krn::ScopedStatusCallback hostCallback{RefuseProgress, nullptr};
+};
+
+TEST_F(ColorPicker, OpensWithEveryPartShowingTheColorAndPassesHelpOn)
+{
+    helpProc = RecordHelpRequest;
+    Run([](DialogDriver& picker) {
+        EXPECT_EQ(picker.Text(), "Color Picker");
+        EXPECT_THAT(picker.ShownIds(), ElementsAre(1, 2, 9, 3303, 3304, 3305, 3306, 3307, 3308, 3309, 3310,
+                                                   3311, 3312, 3313, 3314, 3315, 3316, 3317, 3318, 5003));
+        EXPECT_EQ(Values(picker), "&R:255&G:165&B:0(0)");
+        EXPECT_EQ(picker.Item(3309).Text(), "Orange");
+        EXPECT_EQ(Swatch(picker, 3316), kOrange);
+        EXPECT_EQ(Swatch(picker, 3317), kOrange);
+
+        picker.Click(IDHELP);
+        const HELPINFO request{.cbSize = sizeof request, .iCtrlId = 3307};
+        EXPECT_TRUE(picker.Send(WM_HELP, 0, &request));
+    });
+    EXPECT_EQ(params.Color, kOrange);
+    EXPECT_THAT(helpRequests, ElementsAre(std::pair{54U, -1}, std::pair{54U, 3307}));
+}
+
+TEST_F(ColorPicker, WithoutFlagsOrHelpShowsTheLastModelAboveTwoCentredButtons)
+{
+    params.Flags = 0;
+    Run([](DialogDriver& picker) {
+        EXPECT_THAT(picker.ShownIds(), ElementsAre(1, 2, 3303, 5000));
+        EXPECT_FALSE(picker.ExStyle() & WS_EX_CONTEXTHELP);
+        EXPECT_NEAR(picker.Item(IDOK).Bounds().left,
+                    picker.ClientRect().right - picker.Item(IDCANCEL).Bounds().right, 1);
+    });
+    EXPECT_EQ(params.ModelFlag, 0x10U);
+    EXPECT_EQ(params.DisplayFlag, 0x800U);
+}
+
+TEST_F(ColorPicker, StartsWithTheFirstAllowedModelAndDisplayWhenTheWantedOnesAreNot)
+{
+    params = {.ModelFlag = 0x10, .DisplayFlag = 0x800, .Flags = 0x20 | 0x80 | 0x2000 | 0x8000};
+    Run([](DialogDriver& picker) { EXPECT_EQ(picker.Item<wnd::ComboBox>(3307).Count(), 2); });
+    EXPECT_EQ(params.ModelFlag, 0x80U);
+    EXPECT_EQ(params.DisplayFlag, 0x8000U);
+    EXPECT_EQ(StartingModel(0xFFFFFFFF, 0x600), 0x200U);
+}
+
+TEST_F(ColorPicker, RefusesWhatTheKitDoesNotOfferAndThenDoesNotOpen)
+{
+    Offer(DK_MODEL_HSB_WHEEL);
+    CQXColorPickerDlg picker(host.Handle());
+    EXPECT_EQ(picker.SetParams({.Flags = 0x1040}), 1);
+    for (const UINT flag : {0x10, 0x20, 0x80, 0x100, 0x200, 0x400, 0x800, 0x2000, 0x4000, 0x8000, 0x10000})
+        EXPECT_EQ(picker.SetParams({.Flags = flag}), -153) << flag;
+    EXPECT_EQ(WithoutDialog([&] { return picker.DoModal(); }), -150);
+}
+
+TEST_F(ColorPicker, EveryDisplayShowsTheColorAndTakesTypedNumbers)
+{
+    constexpr struct {
+        const char* Name;
+        const char* Red;
+        std::array<const char*, 3> Blue;
+    } kDisplays[] = {
+        {"RGB", "&R:255&G:0&B:0(0)", {"0", "0", "255"}},
+        {"HSB", "&H:0&S:100&B:100(0)", {"240", "100", "100"}},
+        {"CMY", "&C:0&M:255&Y:255(0)", {"255", "255", "0"}},
+        {"CMYK", "&C:0&M:255&Y:255&K:0", {"255", "255", "0"}},
+        {"Lab", "&L:53&a:80&b:67(0)", {"32", "79", "-108"}},
+        {"HLS", "&H:0&L:50&S:100(0)", {"240", "50", "100"}},
+    };
+    Run([&](DialogDriver& picker) {
+        for (int index = 0; const auto& display : kDisplays) {
+            SCOPED_TRACE(display.Name);
+            picker.Choose(3307, 0);
+            for (int field = 0; field < 3; ++field)
+                Type(picker, field, field == 0 ? "255" : "0");
+            picker.Choose(3307, index++);
+            EXPECT_EQ(picker.Item(3307).Text(), display.Name);
+            EXPECT_EQ(Values(picker), display.Red);
+
+            for (int field = 0; field < 3; ++field)
+                Type(picker, field, display.Blue[field]);
+            // Whole Lab numbers only come near.
+            const COLORREF shown = Swatch(picker, 3317);
+            EXPECT_LE(GetRValue(shown) + GetGValue(shown) + 255 - GetBValue(shown), 4);
+        }
+        EXPECT_EQ(picker.Item(3309).Text(), "Blue");
+        EXPECT_EQ(Swatch(picker, 3316), kOrange);
+    });
+    EXPECT_EQ(params.Color, kBlue);
+    EXPECT_EQ(params.DisplayFlag, 0x2000U);
+}
+
+TEST_F(ColorPicker, EveryModelTakesTheColorOverAndReportsAClickToTheOtherParts)
+{
+    constexpr struct {
+        int Command;
+        int ControlId;
+        UINT Flag;
+    } kModels[] = {{3319, 5000, 0x10},  {3341, 5001, 0x20},  {3321, 5002, 0x40}, {3343, 5003, 0x80},
+                   {3323, 5004, 0x200}, {3345, 5005, 0x100}, {3325, 5006, 0x400}};
+    for (const auto& model : kModels) {
+        SCOPED_TRACE(model.ControlId);
+        params.Color = kWhite;
+        std::string values;
+        COLORREF shown = 0;
+        Run([&](DialogDriver& picker) {
+            picker.Send(WM_COMMAND, model.Command);
+            EXPECT_THAT(InModelArea(picker), ElementsAre(model.ControlId));
+            EXPECT_EQ(picker.Item(3309).Text(), "White");
+
+            const auto control = picker.Item(model.ControlId);
+            const RECT area = control.ClientRect();
+            for (const POINT point :
+                 {POINT{area.right / 2, area.bottom / 3}, {area.right * 15 / 16, area.bottom / 2}})
+                for (const UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP})
+                    control.Send(message, 0, POINTTOPOINTS(point));
+            values = Values(picker);
+            shown = Swatch(picker, 3317);
+        });
+        EXPECT_NE(params.Color, kWhite);
+        EXPECT_EQ(shown, params.Color);
+        EXPECT_EQ(values, "&R:" + std::to_string(GetRValue(shown)) +
+                              "&G:" + std::to_string(GetGValue(shown)) +
+                              "&B:" + std::to_string(GetBValue(shown)) + "(0)");
+        EXPECT_EQ(params.ModelFlag, model.Flag);
+    }
+}
+
+TEST_F(ColorPicker, AModelDoesNotRoundWhatIsTyped)
+{
+    params.ModelFlag = 0x10;
+    params.Color = kBlack;
+    Run([](DialogDriver& picker) {
+        Type(picker, 0, "101");
+        EXPECT_EQ(Values(picker), "&R:101&G:0&B:0(0)");
+    });
+    EXPECT_EQ(params.Color, RGB(102, 0, 0)); // a brightness of 40 percent
+}
+
+TEST_F(ColorPicker, ASwitchOfModelTakesANumberBeyondItsRangeAsTheBound)
+{
+    params.DisplayFlag = 0x10000;
+    params.Color = kBlack;
+    Run([](DialogDriver& picker) {
+        // A byte would make 44 of it.
+        Type(picker, 0, "300");
+        picker.Send(WM_COMMAND, IDM_CONTEXT_CMY);
+        EXPECT_EQ(Swatch(picker, 3317), kWhite);
+    });
+}
+
+TEST_F(ColorPicker, TheContextMenuReachesADisplayThatTheListLacksAndLeadsBack)
+{
+    params.Flags = 0x80 | 0x800 | 0x4000;
+    Run([](DialogDriver& picker) {
+        picker.Send(WM_COMMAND, IDM_DISPLAY_CMYK);
+        EXPECT_EQ(Values(picker), "&C:0&M:90&Y:255&K:0");
+        EXPECT_EQ(picker.Item(3307).Text(), "RGB");
+
+        Field(picker, 3).Item(1000).Focus();
+        picker.Send(WM_COMMAND, IDM_DISPLAY_RGB);
+        EXPECT_EQ(Values(picker), "&R:255&G:165&B:0(0)");
+        EXPECT_EQ(picker.FocusedId(), IDOK);
+
+        picker.Send(WM_COMMAND, IDM_DISPLAY_CMY);
+        EXPECT_EQ(picker.Item(3307).Text(), "CMY");
+    });
+}
+
+TEST_F(ColorPicker, TheModelButtonAndRightClicksOpenMenusThatWork)
+{
+    // A menu's loop reads the keys that are waiting for it.
+    const auto choose = [](DialogDriver& picker, std::initializer_list<UINT> keys,
+                           const std::function<void()>& open) {
+        for (const UINT key : keys)
+            picker.Post(WM_KEYDOWN, key);
+        open();
+        picker.Settle();
+    };
+    Run([&](DialogDriver& picker) {
+        choose(picker, {VK_UP, VK_RETURN}, [&] { picker.Click(3308); });
+        EXPECT_TRUE(picker.Item(5006).IsShown());
+        choose(picker, {VK_UP, VK_RIGHT, VK_RETURN}, [&] { picker.Item(5006).Send(WM_RBUTTONUP); });
+        EXPECT_TRUE(picker.Item(5000).IsShown());
+        choose(picker, {VK_DOWN, VK_RIGHT, VK_UP, VK_RETURN}, [&] { picker.Send(WM_RBUTTONUP); });
+    });
+    EXPECT_EQ(params.DisplayFlag, 0x2000U);
+}
+
+TEST_F(ColorPicker, APaletteTakesTheModelsPlace)
+{
+    constexpr COLORREF kColors[] = {kBlue, kBlack, RGB(250, 160, 10), kGreen};
+    const gdi::Palette palette = gdi::PaletteOf(kColors);
+    params.Palette = palette.get();
+    Run([](DialogDriver& picker) {
+        EXPECT_THAT(InModelArea(picker), ElementsAre(3333));
+        EXPECT_FALSE(picker.Item(3308).IsShown());
+        EXPECT_EQ(Values(picker), "&R:(250)&G:(160)&B:(10)(0)");
+
+        const auto list = picker.Item(3333);
+        const RECT first = CellGrid({}, list.ClientRect().right, 1).CellRect(0);
+        list.Send(WM_LBUTTONDOWN, MK_CONTROL, MAKELPARAM(first.left, first.top));
+        picker.Send(WM_COMMAND, IDM_DISPLAY_CMYK);
+        EXPECT_EQ(Values(picker), "&C:(255)&M:(255)&Y:(0)&K:(0)");
+        EXPECT_EQ(Swatch(picker, 3317), kBlue);
+    });
+    EXPECT_EQ(params.Color, kBlue);
+    EXPECT_EQ(params.ModelFlag, 0xFFFFFFFF);
+}
+
+TEST_F(ColorPicker, WithoutAnyModelItHoldsTheColorItself)
+{
+    Offer(DK_MODEL_HLS);
+    params.Flags = 0x200E;
+    Run([](DialogDriver&) {});
+    EXPECT_EQ(params.Color, kOrange);
+
+    Run([](DialogDriver& picker) {
+        EXPECT_EQ(Values(picker), "&H:39&L:50&S:100(0)");
+        Type(picker, 0, "120");
+    });
+    EXPECT_EQ(params.Color, kGreen);
+    EXPECT_EQ(params.ModelFlag, 0x80U);
+}
+
+TEST_F(ColorPicker, ShowsTheKitsPreparedPictureAndLeavesItToTheKit)
+{
+    krn::OwnedBitmap picture;
+    {
+        const krn::ScopedStatusCallback noProgress(nullptr, nullptr);
+        ASSERT_EQ(picture.Allocate({40, 40}, 24), RESULT_SUCCESS);
+        KrnFillColor(picture.get(), kMarker);
+    }
+    DkSettings settings;
+    settings.Pictures[DK_PICTURE_HSB_BRIGHTNESS] = picture.get();
+    DkConfigure(&settings);
+    params.ModelFlag = 0x20;
+    for (int time = 0; time < 2; ++time)
+        Run([](DialogDriver& picker) { EXPECT_EQ(picker.Screenshot(5001).Pixel(80, 80), kMarker); });
+}
+
+TEST_F(ColorPicker, LeavesNoGdiObjectsBehind)
+{
+    const auto visitAll = [](DialogDriver& picker) {
+        for (int command = IDM_MODEL_HSB_HUE; command <= IDM_MODEL_LAB; ++command) {
+            picker.Send(WM_COMMAND, command);
+            picker.Settle();
+        }
+    };
+    Run(visitAll);
+    const int before = LiveGdiObjects();
+    Run(visitAll);
+    EXPECT_EQ(LiveGdiObjects(), before);
+}
+
+} // namespace
