@@ -22,7 +22,7 @@ public:
     // Leaves the caret after it.
     void ReplaceText(const std::string& text) const;
 
-    wnd::Edit AsEdit() const { return wnd::Edit(Handle()); }
+    wnd::Edit AsEdit() const { return static_cast<wnd::Edit>(Handle()); }
 
 protected:
     bool HandleMessage(wnd::Message& message) override;
