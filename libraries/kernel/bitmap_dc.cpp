@@ -3,10 +3,11 @@
 #include "libraries/kernel/image.h"
 #include "libraries/kernel/kernel.h"
 #include "platform/gdi/dc_state.h"
-#include "platform/scope_exit.h"
+#include "platform/slim_lock.h"
 
 #include <algorithm>
 #include <list>
+#include <mutex>
 #include <utility>
 
 using namespace imaging;
@@ -27,17 +28,11 @@ struct Loan {
 };
 
 std::list<Loan> loans;
-SRWLOCK loansLock = SRWLOCK_INIT;
-
-auto LockLoans()
-{
-    AcquireSRWLockExclusive(&loansLock);
-    return ScopeExit([] { ReleaseSRWLockExclusive(&loansLock); });
-}
+SlimLock loansLock;
 
 HDC Lend(const std::shared_ptr<Surface>& pixels)
 {
-    const auto lock = LockLoans();
+    const std::lock_guard lock(loansLock);
     auto loan = std::ranges::find(loans, pixels, &Loan::Pixels);
     if (loan == loans.end()) {
         gdi::OwnedDc dc(CreateCompatibleDC(nullptr));
@@ -66,7 +61,7 @@ HDC WINAPI KrnGetBitmapDc(KernelBitmap* bitmap)
 int WINAPI KrnReleaseBitmapDc(HDC dc)
 {
     GdiFlush();
-    const auto lock = LockLoans();
+    const std::lock_guard lock(loansLock);
     const auto loan = std::ranges::find(loans, dc, [](const Loan& each) { return each.Dc.get(); });
     if (loan == loans.end()) return RESULT_INVALID_PARAMETER;
     if (--loan->Borrowers == 0) loans.erase(loan);

@@ -7,6 +7,7 @@
 #include "platform/gdi/palettes.h"
 
 #include <algorithm>
+#include <array>
 
 using namespace imaging;
 
@@ -93,18 +94,16 @@ int Paint(HDC dc, const KernelBitmap* bitmap, const RectList* region, const RECT
     });
 }
 
-HPALETTE PaletteOf(std::span<const RGBQUAD> colors)
+HPALETTE PaletteOf(std::span<const RGBQUAD> entries)
 {
-    constexpr WORD kPaletteVersion = 0x300;
-    struct {
-        WORD Version;
-        WORD Count;
-        PALETTEENTRY Entries[gdi::kMaxPaletteSize];
-    } palette{.Version = kPaletteVersion, .Count = static_cast<WORD>(colors.size())};
-    std::ranges::transform(colors, palette.Entries, [](RGBQUAD color) {
-        return PALETTEENTRY{color.rgbRed, color.rgbGreen, color.rgbBlue};
+    std::array<COLORREF, gdi::kMaxPaletteSize> colors{};
+    std::ranges::transform(entries, colors.begin(), [](RGBQUAD entry) { return ColorOf(entry); });
+    HPALETTE palette = nullptr;
+    Guarded([&] {
+        palette = gdi::PaletteOf(std::span(colors).first(entries.size())).release();
+        return RESULT_SUCCESS;
     });
-    return CreatePalette(reinterpret_cast<const LOGPALETTE*>(&palette));
+    return palette;
 }
 
 } // namespace

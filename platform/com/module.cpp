@@ -1,6 +1,7 @@
 #include "platform/com/module.h"
 
 #include "platform/com/guarded.h"
+#include "platform/slim_lock.h"
 
 #include <oleauto.h>
 
@@ -9,16 +10,6 @@
 
 namespace com {
 namespace {
-
-// Unlike the standard library's mutex, it owns nothing that an unloading DLL would have to free.
-class SlimLock {
-public:
-    void lock() { AcquireSRWLockExclusive(&lock_); }
-    void unlock() { ReleaseSRWLockExclusive(&lock_); }
-
-private:
-    SRWLOCK lock_ = SRWLOCK_INIT;
-};
 
 constinit HINSTANCE moduleInstance = nullptr;
 constinit std::atomic<long> locks = 0;

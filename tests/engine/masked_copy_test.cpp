@@ -2,9 +2,12 @@
 #include "engine/masked_copy.h"
 #include "platform/gdi/blit.h"
 #include "platform/gdi/dc_state.h"
+#include "platform/gdi/palettes.h"
 #include "tests/support/canvas.h"
 
 #include <gmock/gmock.h>
+
+#include <array>
 
 namespace {
 
@@ -37,11 +40,7 @@ TEST(MaskedBlit, CombinesTheSourceWhereTheMaskIsBlack)
 
 TEST(ComposeTransparent, LeavesOutAColourGivenByValueOrByPaletteIndex)
 {
-    struct {
-        LOGPALETTE Header{.palVersion = 0x300, .palNumEntries = 2, .palPalEntry = {{255, 0, 0}}};
-        PALETTEENTRY Second{0, 0, 255};
-    } const redAndBlue;
-    const gdi::Palette palette(CreatePalette(&redAndBlue.Header));
+    const gdi::Palette palette = gdi::PaletteOf(std::array{kRed, kBlue});
     const Canvas source = RedGreenBlue();
     const gdi::ScopedPalette selection(source.Dc(), palette.get(), gdi::PaletteRole::Background);
     const auto composedWithout = [&](COLORREF color) {
