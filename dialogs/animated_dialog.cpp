@@ -6,7 +6,6 @@
 #include "platform/window/wait_cursor.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
@@ -33,6 +32,15 @@ int ScrolledValue(int value, const wnd::ScrollRequest& request, wnd::Range range
 AnimatedDialog::AnimatedDialog(const AnimatedDialogTraits& traits, HWND parent)
     : OptionDialog(traits.Dialog, parent), traits_(traits)
 {
+}
+
+bool AnimatedDialog::OnInitDialog()
+{
+    const bool leavesFocus = OptionDialog::OnInitDialog();
+    preview_.WaitFor(Item(traits_.StyleId));
+    for (const ValueRow& row : rows_)
+        preview_.WaitFor(Item(row.Controls.EditId));
+    return leavesFocus;
 }
 
 bool AnimatedDialog::HandleMessage(wnd::Message& message)
@@ -122,11 +130,6 @@ void AnimatedDialog::OnClickedTransparent()
     UpdateEffectControls();
 }
 
-void AnimatedDialog::OnColorChanged(int id)
-{
-    if (id != traits_.TransparentColorId || *transparent_) RequestPreview();
-}
-
 // The dialog ends once the handlers under way have returned, and a preview does not outlast it.
 void AnimatedDialog::OnOK() { End(IDOK); }
 
@@ -140,13 +143,7 @@ void AnimatedDialog::OnCancel()
 
 void AnimatedDialog::RequestPreview()
 {
-    if (HasAutoPreview()) PostPreviewRequest();
-}
-
-// The preview does not play inside a control's notification: the control may be destroyed in the meantime.
-void AnimatedDialog::PostPreviewRequest()
-{
-    if (!std::exchange(PreviewRequested, true)) Post(WM_PREVIEWREQUEST);
+    if (HasAutoPreview()) preview_.Run();
 }
 
 void AnimatedDialog::OnPreviewRequest()

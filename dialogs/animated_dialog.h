@@ -2,6 +2,7 @@
 // transparency, and a preview that plays the effect.
 #pragma once
 
+#include "dialogs/deferred_action.h"
 #include "dialogs/effect_fields.h"
 #include "dialogs/neutral_paint.h"
 #include "dialogs/option_dialog.h"
@@ -25,6 +26,7 @@ struct ValueControls {
 
 struct AnimatedDialogTraits {
     OptionDialogTraits Dialog;
+    int StyleId; // the tree or list in which the style is chosen
     ValueControls Delay;
     ValueControls Grain;
     ValueControls Passes;
@@ -82,9 +84,9 @@ protected:
                     const std::function<int(int pass)>& paintPass);
     bool IsPlaying() const { return player_.IsPlaying(); }
 
-    void OnClickedPreview() override { PostPreviewRequest(); }
+    bool OnInitDialog() override;
+    void OnClickedPreview() override { preview_.Run(); }
     void RequestPreview() override;
-    void OnColorChanged(int id) override;
     void OnOK() override;
     void OnCancel() override;
     bool HandleMessage(wnd::Message& message) override;
@@ -98,7 +100,6 @@ private:
 
     const ValueRow* RowWith(int ValueControls::*control, int id) const;
     void StoreValues();
-    void PostPreviewRequest();
     void RunPreviewWithControlsDisabled();
 
     AnimatedDialogTraits traits_;
@@ -106,5 +107,6 @@ private:
     const int* effectStyle_ = nullptr;
     BOOL* transparent_ = nullptr;
     PreviewPlayer player_{*this};
+    DeferredAction preview_{[this] { Send(WM_PREVIEWREQUEST); }};
     bool PreviewRequested = false;
 };

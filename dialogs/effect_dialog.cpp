@@ -22,6 +22,7 @@ constexpr AnimatedDialogTraits kTraits{
                .ContextHelpFlag = EFFECT_SHOW_CONTEXTHELP,
                .ShowPreviewFlag = EFFECT_SHOW_PREVIEW,
                .AutoPreviewFlag = EFFECT_AUTOPREVIEW},
+    .StyleId = IDC_EFFECT_TREE,
     .Delay = {IDC_EFFECT_DELAY, IDC_EFFECT_DELAY_BAR},
     .Grain = {IDC_EFFECT_GRAIN, IDC_EFFECT_GRAIN_BAR},
     .Passes = {IDC_EFFECT_PASSES, IDC_EFFECT_PASSES_BAR},
@@ -189,7 +190,7 @@ bool CQXEffectDlg::HandleMessage(wnd::Message& message)
 void CQXEffectDlg::OnShowWindow(bool showing)
 {
     Default();
-    if (showing) RequestPreview();
+    if (showing && HasAutoPreview()) Post(WM_PREVIEWREQUEST);
 }
 
 void CQXEffectDlg::OnSelChangedEffectTree(const NMTREEVIEWA& change)
@@ -215,6 +216,11 @@ void CQXEffectDlg::OnKillFocusValueEdit(const ValueRow& row)
 void CQXEffectDlg::EnableControls(bool enable)
 {
     DlgEnableControlRange(*this, IDC_EFFECT_PREVIEW_BUTTON, IDC_EFFECT_TRANSPARENT_COLOR, enable);
+}
+
+void CQXEffectDlg::OnColorChanged(int id)
+{
+    if (id != IDC_EFFECT_TRANSPARENT_COLOR || Record->Transparent) RequestPreview();
 }
 
 void CQXEffectDlg::RunPreview()

@@ -29,6 +29,7 @@ private:
     bool ValidateChange(const ValueRow& row) const override;
     void OnKillFocusValueEdit(const ValueRow& row) override;
     void EnableControls(bool enable) override;
+    void OnColorChanged(int id) override;
     void RunPreview() override;
 
     void OnShowWindow(bool showing);

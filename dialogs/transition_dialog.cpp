@@ -23,6 +23,7 @@ constexpr AnimatedDialogTraits kTraits{
                .ContextHelpFlag = TRANSITION_SHOW_CONTEXTHELP,
                .ShowPreviewFlag = TRANSITION_SHOW_PREVIEW,
                .AutoPreviewFlag = TRANSITION_AUTOPREVIEW},
+    .StyleId = IDC_TRANSITION_FILL,
     .Delay = {IDC_TRANSITION_DELAY, IDC_TRANSITION_DELAY_BAR},
     .Grain = {IDC_TRANSITION_GRAIN, IDC_TRANSITION_GRAIN_BAR},
     .Passes = {IDC_TRANSITION_PASSES, IDC_TRANSITION_PASSES_BAR},
@@ -190,9 +191,10 @@ void CQXTransitionDlg::OnClickedEffect()
     auto effect = NestedRecord<EffectDlgParams>(*record_, swatch.get(), kAllEffectClasses, kEffectFlags);
     EffectFieldsOf(effect) = EffectFieldsOf(*record_);
     if (CQXEffectDlg(Handle()).RunModal(&effect) == RESULT_DIALOG_OK) {
-        Change(record_->EffectStyle, effect.EffectStyle);
+        const bool restyled = record_->EffectStyle != effect.EffectStyle;
         EffectFieldsOf(*record_) = EffectFieldsOf(effect);
         LoadControlValues();
+        if (restyled) RequestPreview();
     }
     Item(IDC_TRANSITION_EFFECT).Focus();
 }
@@ -203,9 +205,10 @@ void CQXTransitionDlg::OnClickedGradient()
         NestedRecord<GradientDlgParams>(*record_, record_->Bitmap, kAllGradientSettings, kGradientFlags);
     GradientFieldsOf(gradient) = GradientFieldsOf(*record_);
     if (CQXGradientDlg(Handle()).RunModal(&gradient) == RESULT_DIALOG_OK) {
-        Change(record_->TransitionStyle, gradient.GradientStyle);
+        const bool restyled = record_->TransitionStyle != gradient.GradientStyle;
         GradientFieldsOf(*record_) = GradientFieldsOf(gradient);
         LoadControlValues();
+        if (restyled) RequestPreview();
     }
     Item(IDC_TRANSITION_GRADIENT).Focus();
 }

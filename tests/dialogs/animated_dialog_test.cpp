@@ -51,7 +51,7 @@ protected:
         this->params.Delay = 999;
         this->params.Grain = 1;
         this->params.MaxPass = 64;
-        dialog.Send(WM_COMMAND, Kind::kPreview);
+        dialog.Post(WM_COMMAND, Kind::kPreview);
         AtStartOfPreview(dialog, [&] {
             EXPECT_FALSE(dialog.Item(Kind::kDelay).IsEnabled());
             EXPECT_EQ(dialog.FocusedId(), IDOK);
@@ -164,6 +164,18 @@ TYPED_TEST(BothAnimatedDialogs, OnlyStopAPreviewOnEscOrCancel)
         EXPECT_TRUE(dialog.IsOpen());
         EXPECT_EQ(dialog.FocusedId(), TypeParam::kGrain);
     });
+}
+
+// Were it still to come, it would use up the Cancel that follows.
+TYPED_TEST(BothAnimatedDialogs, HavePlayedThePreviewWhenTheInputThatAskedForItReturns)
+{
+    const int result = this->Drive([&](DialogDriver& dialog) {
+        const QueuedAction watch([&] { return !dialog.Item(TypeParam::kGrain).IsEnabled(); });
+        dialog.Send(WM_COMMAND, TypeParam::kPreview);
+        EXPECT_TRUE(watch.IsDone());
+        dialog.Post(WM_COMMAND, IDCANCEL);
+    });
+    EXPECT_EQ(result, 101);
 }
 
 TYPED_TEST(BothAnimatedDialogs, EndDuringAPreviewOnOkWithTheOwnerOrWithTheThread)

@@ -123,7 +123,7 @@ TEST_F(EffectDialog, PlaysOverABlankPictureExceptForAPushAndEndsOnTheImage)
     Confirm([&](DialogDriver& dialog) {
         const auto shows = [&](int style, COLORREF left, COLORREF right) {
             dialog.ChooseInTree(IDC_EFFECT_TREE, style);
-            dialog.Send(WM_COMMAND, IDC_EFFECT_PREVIEW_BUTTON);
+            dialog.Post(WM_COMMAND, IDC_EFFECT_PREVIEW_BUTTON);
             const bool shown =
                 HoldsDuringPreview(dialog, [&] { return Ends(dialog) == std::pair(left, right); });
             EXPECT_EQ(Ends(dialog), std::pair(kImageColor, kImageColor));

@@ -101,17 +101,19 @@ TEST_F(TransitionDialog, PreviewsTheNewFillOnceAndEndsOnTheImage)
         const Canvas atRest = Preview(dialog);
         EXPECT_EQ(atRest.Pixel(10, 10), kImageColor);
         dialog.Item<wnd::ComboBox>(IDC_TRANSITION_FILL).Select(0);
-        dialog.Send(WM_COMMAND, MAKEWPARAM(IDC_TRANSITION_FILL, CBN_SELCHANGE));
+        dialog.Post(WM_COMMAND, MAKEWPARAM(IDC_TRANSITION_FILL, CBN_SELCHANGE));
         EXPECT_TRUE(
             HoldsDuringPreview(dialog, [&] { return Preview(dialog).Count(kRed) == 80 * atRest.Size().cy; }));
         EXPECT_TRUE(Preview(dialog).Pixels() == atRest.Pixels());
 
-        dialog.Item(IDC_TRANSITION_GRAIN).SetText("50");
-        AtStartOfPreview(dialog, [&] {
+        const QueuedAction changeMeanwhile([&] {
             dialog.Item(IDC_TRANSITION_DELAY).SetText("0");
-            MSG request{};
-            EXPECT_FALSE(PeekMessageA(&request, dialog.Handle(), 1035, 1035, PM_NOREMOVE));
+            return true;
         });
+        dialog.Item(IDC_TRANSITION_GRAIN).SetText("50");
+        EXPECT_TRUE(changeMeanwhile.IsDone());
+        MSG request{};
+        EXPECT_FALSE(PeekMessageA(&request, dialog.Handle(), 1035, 1035, PM_NOREMOVE));
     });
 }
 
