@@ -234,7 +234,7 @@ void CQXEffectDlg::RunPreview()
 
 void CQXEffectDlg::PlayEffect()
 {
-    const EffectDlgParams& effect = *Record;
+    const EffectDlgParams effect = Playable(*Record);
     const RECT area = Viewer.GetImageClientRect();
     const auto dc = gdi::ClientDcOf(Viewer.Handle());
     PlayPasses(dc.get(), *effect.Bitmap, effect.MaxPass, [&](int pass) {

@@ -31,3 +31,12 @@ void RepairEffectFields(Params& params)
     if (!kPassesRange.Contains(params.MaxPass)) params.MaxPass = kPassesRange.Min;
     if (!kWandRange.Contains(params.WandThickness)) params.WandThickness = kWandRange.Min;
 }
+
+// The copy that a preview plays. The host can write any number into the record while it is asked for help,
+// and nothing interrupts a delay.
+template <typename Params>
+Params Playable(Params params)
+{
+    RepairEffectFields(params);
+    return params;
+}

@@ -248,7 +248,7 @@ void CQXTransitionDlg::RequestPreview()
 
 void CQXTransitionDlg::RunPreview()
 {
-    const TransitionDlgParams& fill = *record_;
+    const TransitionDlgParams fill = Playable(*record_);
     const auto preview = Item(IDC_TRANSITION_PREVIEW);
     const RECT area = preview.ClientRect();
     const auto dc = gdi::ClientDcOf(preview.Handle());

@@ -92,6 +92,16 @@ TYPED_TEST(BothAnimatedDialogs, ReplaceNumbersThatAreOutOfRange)
     }
 }
 
+TYPED_TEST(BothAnimatedDialogs, PlayNoNumberOutOfRangeThatTheHostWritesMeanwhile)
+{
+    this->Confirm([&](DialogDriver& dialog) {
+        // Taken as it stands, this would be 49 days after each step.
+        this->params.Delay = -1;
+        dialog.Click(TypeParam::kPreview);
+        EXPECT_TRUE(dialog.Item(TypeParam::kDelay).IsEnabled());
+    });
+}
+
 TYPED_TEST(BothAnimatedDialogs, StoreTypedNumbersAndRefuseThoseOutOfRange)
 {
     const std::tuple<int, const char*, const char*> cases[] = {{TypeParam::kDelay, "1000", "999"},
