@@ -6,6 +6,7 @@
 #include "engine/paint_mapping.h"
 #include "libraries/kernel/owners.h"
 #include "platform/gdi/dc_state.h"
+#include "platform/gdi/dib_layout.h"
 #include "platform/gdi/geometry.h"
 #include "platform/gdi/handles.h"
 #include "platform/gdi/work_picture.h"
@@ -78,6 +79,9 @@ int PlayBitmap(const EfxBitmapPaintParams& params)
 
     const bool borrowsPalette = KrnGetDisplayFlags() & KRN_DISPLAY_USE_DC_PALETTE;
     const gdi::Palette ownPalette(borrowsPalette ? nullptr : KrnMakePaintPalette(params.Dc, params.Bitmap));
+    // A deeper image needs none on most devices, so only here does its absence mean a failure.
+    if (!borrowsPalette && !ownPalette && params.Bitmap->BitsPerPixel <= gdi::kMaxPaletteDepth)
+        return RESULT_NO_MEMORY;
     const HPALETTE palette = borrowsPalette ? EfxGetDcPalette(params.Dc) : ownPalette.get();
     const gdi::ScopedPalette selection(picture->Dc(), palette, gdi::PaletteRole::Background);
     if (const int painted = PaintVisiblePart(*picture, params, visible); painted != RESULT_SUCCESS)

@@ -17,6 +17,7 @@ namespace {
 constexpr SIZE kSize{24, 20};
 constexpr RECT kTarget{4, 2, 20, 18};
 constexpr int kPlainCopy = 1000;
+constexpr COLORREF kNearlyGreen = RGB(5, 250, 5);
 
 // Row by row.
 using Quarters = std::array<COLORREF, 4>;
@@ -110,7 +111,6 @@ TEST_F(BitmapEffect, ReachesTheEffectOnlyWithSomethingToShow)
 
 TEST_F(BitmapEffect, TransparentColorIsMatchedThroughThePaletteOnlyWhereThereIsOne)
 {
-    constexpr COLORREF kNearlyGreen = RGB(5, 250, 5);
     const Canvas withoutGreen = PictureOf({kRed, kMarker, kBlue, kWhite});
     ExpectPlayed({.Transparent = kGreen}, withoutGreen);
     ExpectPlayed({.Transparent = kNearlyGreen}, PictureOf(kQuarters));
@@ -150,9 +150,10 @@ TEST_F(BitmapEffect, BorrowedPaletteStaysWithItsContext)
 
 TEST_F(BitmapEffect, SurvivesFailures)
 {
+    // Only the palette makes this the bitmap's green.
     MakeBitmap(8);
     ExpectSoundFailures(kSize, OnFailure::Untouched,
-                        [&](HDC dc) { return Play(dc, {.Transparent = kGreen}); });
+                        [&](HDC dc) { return Play(dc, {.Transparent = kNearlyGreen}); });
 }
 
 TEST(PaintMapping, SourceClipLandsRoundedUpFromTheLeftAndTheBottom)
