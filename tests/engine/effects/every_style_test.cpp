@@ -2,6 +2,7 @@
 #include "engine/effects/style_numbers.h"
 #include "libraries/kernel/owners.h"
 #include "platform/gdi/dc_state.h"
+#include "tests/engine/effects/all_styles.h"
 #include "tests/engine/effects/stage.h"
 #include "tests/support/allocation_failure.h"
 #include "tests/support/live_objects.h"
@@ -15,23 +16,6 @@ namespace {
 
 constexpr int kNoOpStyle = 1001;
 constexpr int kFirstSilentStyle = 18000;
-
-// Without the style that draws nothing.
-constexpr StyleRange kRanges[] = {
-    {1000, 1000},   {2000, 2554},   {3000, 3005},   {4000, 4029},   {5000, 5263},   {6000, 6525},
-    {7000, 7263},   {8000, 8259},   {9000, 9001},   {10000, 10003}, {11000, 11006}, {12000, 12009},
-    {13000, 13007}, {14000, 14007}, {15000, 15035}, {16000, 16035}, {17000, 17001}, {18000, 18003},
-    {19000, 19275}, {20000, 20004}, {21000, 21003}, {22000, 22001}, {24000, 24002},
-};
-
-std::vector<int> AllStyles()
-{
-    std::vector<int> styles;
-    for (const StyleRange& range : kRanges)
-        for (int style = range.First; style <= range.Last; ++style)
-            styles.push_back(style);
-    return styles;
-}
 
 // Collects the reports, and refuses the one of that index.
 struct Listener {
@@ -57,7 +41,7 @@ protected:
     // What GDI and the C run time keep from their first use is not a leak.
     static void SetUpTestSuite()
     {
-        for (const StyleRange& range : kRanges)
+        for (const StyleRange& range : kStyleRanges)
             Stage({.Style = range.Last, .Size = {2, 2}, .Transparent = kRed}).Play();
     }
 
@@ -193,7 +177,7 @@ TEST_F(EveryStyle, AnswersNoMemoryOrTheRightPictureWhenAnAllocationFails)
 TEST_F(EveryStyle, LeavesNoMemoryBehind)
 {
     const auto playEachFamily = [] {
-        for (const StyleRange& range : kRanges) {
+        for (const StyleRange& range : kStyleRanges) {
             for (const int style : {range.First, range.Last}) {
                 const Act act{.Style = style, .Size = {3, 3}, .Grain = 2};
                 Listener{.RefuseAt = 1}.Hear(Stage(act));

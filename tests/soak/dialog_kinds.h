@@ -1,0 +1,50 @@
+// The five dialogs, as a host asks for them.
+#pragma once
+
+#include "resources/effect_dialog_ids.h"
+#include "resources/gradient_dialog_ids.h"
+#include "resources/shape_dialog_ids.h"
+#include "resources/text_dialog_ids.h"
+#include "resources/transition_dialog_ids.h"
+#include "tests/automation/client.h"
+
+struct DialogKind {
+    const char* Name;
+    const wchar_t* SettingsObject;
+    decltype(&IVELMRasterDlgEfx::ShowTextDlg) Method;
+    // For all its controls, an automatic preview and a short list of styles.
+    long Flags;
+    int ColorButtonId;
+
+    // With those flags, and settings with which the colour button is enabled and OK is accepted.
+    Server ReadyServer(const HostImage& image) const
+    {
+        Server server = CreateServer();
+        server->put_Bitmap(image.Handle());
+        server->put_UIFlags(Flags);
+        server->put_ShowHelpButton(VARIANT_TRUE);
+        Read(server, &IVELMRasterDlgEfx::get_Effect)->put_Transparent(VARIANT_TRUE);
+        Read(server, &IVELMRasterDlgEfx::get_Gradient)->put_Steps(4);
+        return server;
+    }
+
+    // The method's short result.
+    short Show(const Server& server, HWND owner = nullptr) const
+    {
+        short result = -1;
+        (server.get()->*Method)(HandleToLong(owner), &result);
+        return result;
+    }
+};
+
+// In each dialog's flags, those of the controls lie below the one that would hide the tree.
+inline constexpr DialogKind kDialogKinds[] = {
+    {"Shape", L"Shape", &IVELMRasterDlgEfx::ShowShapeDlg, (SHAPE_NO_TREEVIEW - 1) | SHAPE_CLASS_CROSS,
+     IDC_SHAPE_FORE_COLOR},
+    {"Text", L"Text", &IVELMRasterDlgEfx::ShowTextDlg, ~0, IDC_TEXT_COLOR},
+    {"Paint Effect", L"Effect", &IVELMRasterDlgEfx::ShowEffectDlg,
+     (EFFECT_NO_TREEVIEW - 1) | EFFECT_CLASS_NONE, IDC_EFFECT_TRANSPARENT_COLOR},
+    {"Transition", L"Transition", &IVELMRasterDlgEfx::ShowTransitionDlg, ~0, IDC_TRANSITION_FORE_COLOR},
+    {"Gradient", L"Gradient", &IVELMRasterDlgEfx::ShowGradientDlg,
+     (GRADIENT_NO_TREEVIEW - 1) | GRADIENT_CLASS_ELLIPTICAL, IDC_GRADIENT_START_COLOR},
+};

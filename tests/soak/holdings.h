@@ -1,0 +1,33 @@
+// What the process holds at one moment, and whether its heaps are whole.
+#pragma once
+
+#include <iosfwd>
+
+struct Holdings {
+    int GdiObjects;
+    int Windows; // of the calling thread
+    int HeapBlocks;
+
+    static Holdings Now();
+
+    Holdings operator-(const Holdings& earlier) const;
+    bool operator==(const Holdings&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Holdings& holdings);
+
+// What the work leaves behind. Caches fill on first use while a leak comes back every time, so work that
+// leaves something is judged by a second go.
+template <typename Work>
+Holdings LeftBehindBy(Work work)
+{
+    const Holdings before = Holdings::Now();
+    work();
+    const Holdings after = Holdings::Now();
+    if (after == before) return {};
+    work();
+    return Holdings::Now() - after;
+}
+
+// False after a write beyond a block, or into one that was freed a short while ago.
+bool HeapsAreSound();

@@ -1,0 +1,125 @@
+// Random inputs over the five dialogs and the colour picker, under random settings.
+#include "platform/library.h"
+#include "tests/soak/holdings.h"
+#include "tests/soak/random_settings.h"
+#include "tests/soak/random_user.h"
+#include "tests/support/beep_counter.h"
+#include "tests/support/canvas.h"
+
+#include <filesystem>
+#include <iostream>
+
+namespace {
+
+// Two parts, which scripts/soak runs side by side, take alternate rounds.
+constexpr int kParts = 2;
+constexpr int kInputsInPart = 20'000 / kParts;
+constexpr int kMostInputsInRound = 250;
+
+using ClockHook = ScopedImportHook<QueryPerformanceFrequency>;
+
+// A preview's delays then pass a thousand times as fast.
+BOOL WINAPI HurriedFrequency(LARGE_INTEGER* frequency)
+{
+    const BOOL known = ClockHook::Original(frequency);
+    frequency->QuadPart /= 1000;
+    return known;
+}
+
+// Pictures, and one file that is none.
+std::vector<std::string> FilesToBrowse()
+{
+    std::vector files{ServerPath()};
+    for (const auto& file : std::filesystem::directory_iterator(PICTURES_FOLDER))
+        files.push_back(std::filesystem::absolute(file).make_preferred().string());
+    std::ranges::sort(files);
+    return files;
+}
+
+// The images that a host lends for one round. Each is missing now and then.
+struct LentImages {
+    std::string Lend(const Server& server, Dice& dice)
+    {
+        std::string description = " Bitmap=" + MakeRandomImage(Main.Bitmap.get(), dice);
+        description += " Fill=" + MakeRandomImage(Fill.Bitmap.get(), dice);
+        const long main = dice.OneIn(10) ? 0 : Main.Handle();
+        const long fill = dice.OneIn(3) ? 0 : Fill.Handle();
+        EXPECT_EQ(server->put_Bitmap(main), S_OK);
+        EXPECT_EQ(Read(server, &IVELMRasterDlgEfx::get_Shape)->put_BackgroundBitmap(fill), S_OK);
+        EXPECT_EQ(Read(server, &IVELMRasterDlgEfx::get_Text)->put_ForegroundBitmap(fill), S_OK);
+        return description + (main ? "" : " (no Bitmap)") + (fill ? "" : " (no Fill)");
+    }
+
+    HostImage Main{kRed};
+    HostImage Fill{kBlue};
+};
+
+class Inputs : public testing::TestWithParam<int> {
+protected:
+    void PlayRound(unsigned round)
+    {
+        const DialogKind& kind = kDialogKinds[round % std::size(kDialogKinds)];
+        Dice dice(round);
+        LentImages images;
+        const Server server = CreateServer();
+        std::string settings = PutRandomSettings(server, kind, dice);
+        settings += images.Lend(server, dice);
+        journal::BeginRound("round " + std::to_string(round) + ", " + kind.Name + ": " + settings);
+
+        const auto help = HelpSink::On(server);
+        help->OnEvent = [&] {
+            ++helpEvents_;
+            if (dice.OneIn(4)) journal::Note("the host sets " + PutRandomSettings(server, kind, dice));
+        };
+        const COLORREF color = ColorOf(images.Main.Bitmap.get());
+        short result = 0;
+        if (user_.Use([&] { result = kind.Show(server, user_.Handle()); }, dice, kMostInputsInRound))
+            EXPECT_EQ(result, 0);
+        else
+            EXPECT_THAT(result, IsRefusal());
+        ++endings_[result != 0 ? "refused" : WasConfirmed(server) ? "OK" : "Cancel"];
+        EXPECT_EQ(ColorOf(images.Main.Bitmap.get()), color);
+    }
+
+    void ExpectNothingLeft(const Holdings& before) const
+    {
+        EXPECT_TRUE(ServerCanUnload());
+        EXPECT_TRUE(user_.IsEnabled());
+        EXPECT_EQ(GetCapture(), nullptr);
+        EXPECT_TRUE(HeapsAreSound());
+        EXPECT_EQ(Holdings::Now().Windows, before.Windows);
+    }
+
+    // No image for the preview, or no class of styles to choose from.
+    static testing::Matcher<short> IsRefusal() { return testing::AnyOf(20002, 20013, 20150); }
+
+    static bool WasConfirmed(const Server& server)
+    {
+        return Read(server, &IVELMRasterDlgEfx::get_DialogStatus) == DIALOG_STATUS_OK;
+    }
+
+    const Library hooked_{LoadLibraryA(ServerPath().c_str())};
+    const ClockHook clock_{"QueryPerformanceFrequency", HurriedFrequency};
+    BeepCounter beeps_;
+    RandomUser user_{FilesToBrowse()};
+    std::map<std::string, int> endings_;
+    int helpEvents_ = 0;
+};
+
+TEST_P(Inputs, NeverCrashHangOrFailADialog)
+{
+    const Holdings before = Holdings::Now();
+    for (unsigned round = GetParam(); user_.TotalInputs() < kInputsInPart; round += kParts) {
+        PlayRound(round);
+        ExpectNothingLeft(before);
+    }
+    std::cout << user_.TotalInputs() << " inputs: " << testing::PrintToString(user_.InputsMade())
+              << "\nEndings: " << testing::PrintToString(endings_) << '\n'
+              << helpEvents_ << " help events, " << beeps_.Take() << " refused values\n";
+    EXPECT_EQ(user_.InputsMade().size(), std::size(kDialogKinds) + 1);
+    EXPECT_GT(helpEvents_, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Part, Inputs, testing::Range(0, kParts));
+
+} // namespace

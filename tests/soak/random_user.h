@@ -1,0 +1,42 @@
+// Works the thread's dialogs through the system's input queue, so that every loop that takes messages is
+// reached: a dialog's, a menu's, a drag's and a playing preview's. Where an input meets a preview depends on
+// the machine's pace, so a seed repeats a round's settings exactly and its inputs only nearly.
+#pragma once
+
+#include "platform/window/window.h"
+#include "tests/soak/gestures.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+// It is also the window that owns the dialogs.
+class RandomUser : public wnd::Window {
+public:
+    // The files are those that it names when asked for one.
+    explicit RandomUser(std::vector<std::string> files);
+
+    // Calls `show`, makes at most so many random inputs while that runs, and then leaves every dialog.
+    // Answers whether any showed.
+    bool Use(const std::function<void()>& show, Dice& dice, int inputs);
+
+    // Those that the server's own dialogs got, by caption.
+    const std::map<std::string, int>& InputsMade() const { return inputsMade_; }
+    int TotalInputs() const;
+
+private:
+    bool HandleMessage(wnd::Message& message) override;
+    void OnTurn();
+    Gesture NextGesture(wnd::WindowRef dialog);
+    Gesture AnswerSystemDialog(wnd::WindowRef dialog);
+
+    std::vector<std::string> files_;
+    std::map<std::string, int> inputsMade_;
+    Dice* dice_ = nullptr;
+    int inputsLeft_ = 0;
+    int turnsWaited_ = 0;
+    bool sawDialog_ = false;
+    Gesture gesture_;
+};
