@@ -47,7 +47,7 @@ bool AnimatedDialog::HandleMessage(wnd::Message& message)
 {
     // The edits' codes are no other control's.
     return wnd::Dispatch(*this, message,
-                         wnd::OnCommand(wnd::kAnyId, EN_CHANGE, &AnimatedDialog::OnChangeEdit),
+                         wnd::OnCommand(wnd::kAnyId, EN_CHANGE, &AnimatedDialog::OnChangeValueEdit),
                          wnd::OnCommand(wnd::kAnyId, EN_KILLFOCUS, &AnimatedDialog::OnKillFocusEdit),
                          wnd::OnClicked(traits_.TransparentId, &AnimatedDialog::OnClickedTransparent),
                          wnd::On<WM_HSCROLL>(&AnimatedDialog::OnHScroll),
@@ -99,10 +99,10 @@ void AnimatedDialog::StoreValues()
     }
 }
 
-void AnimatedDialog::OnChangeEdit(int id)
+void AnimatedDialog::OnChangeValueEdit(int id)
 {
     const ValueRow* const row = RowWith(&ValueControls::EditId, id);
-    if (row && ValidateChange(*row)) StoreValues();
+    if (row && ValidateValues(*row)) StoreValues();
 }
 
 void AnimatedDialog::OnKillFocusEdit(int id)
@@ -163,10 +163,10 @@ void AnimatedDialog::RunPreviewWithControlsDisabled()
     const wnd::WaitCursor wait;
     const WindowRef focused(IsChild(Handle(), GetFocus()) ? GetFocus() : nullptr);
     if (const auto quiet = IgnoreControls(); focused) Item(IDOK).Focus();
-    EnableControls(false);
+    EnableEffectControls(false);
     RunPreview();
     if (HasEnded()) return;
-    EnableControls(true);
+    EnableEffectControls(true);
     UpdateEffectControls();
     if (focused.IsEnabled() && GetActiveWindow() == Handle()) focused.Focus();
 }

@@ -73,12 +73,12 @@ protected:
     // Refuses the typed number, and answers false, unless it is one of the row's range.
     bool Validate(const ValueRow& row) const;
     // Whether the numbers may be stored now that this one was edited.
-    virtual bool ValidateChange(const ValueRow& row) const { return Validate(row); }
+    virtual bool ValidateValues(const ValueRow& row) const { return Validate(row); }
     virtual void OnKillFocusValueEdit(const ValueRow& row) = 0;
 
     // Plays the preview by PlayPasses. The controls are disabled meanwhile.
     virtual void RunPreview() = 0;
-    virtual void EnableControls(bool enable) = 0;
+    virtual void EnableEffectControls(bool enable) = 0;
     // On a context that is to have the image's palette.
     void PlayPasses(HDC dc, const KernelBitmap& image, int maxPass,
                     const std::function<int(int pass)>& paintPass);
@@ -92,7 +92,7 @@ protected:
     bool HandleMessage(wnd::Message& message) override;
 
 private:
-    void OnChangeEdit(int id);
+    void OnChangeValueEdit(int id);
     void OnKillFocusEdit(int id);
     void OnHScroll(const wnd::ScrollRequest& request);
     void OnClickedTransparent();

@@ -98,7 +98,7 @@ CQXEffectDlg::~CQXEffectDlg() { Viewer.ReleaseImage(nullptr, false); }
 int CQXEffectDlg::RunModal(EffectDlgParams* params)
 {
     if (!params) return RESULT_INVALID_PARAMETER;
-    Record = params;
+    record_ = params;
     return RunOnEffect(*params);
 }
 
@@ -106,24 +106,28 @@ void CQXEffectDlg::LoadKitTexts() { SetKitTexts(*this, IDS_EFFECT_CAPTION, kText
 
 int CQXEffectDlg::InitControls()
 {
-    const auto style =
-        FillStyleTree(Item<wnd::TreeView>(IDC_EFFECT_TREE), kClassTable, UiFlags(), Record->EffectStyle);
-    if (!style || !CreateViewer()) return RESULT_COMMON_DIALOG_FAILED;
-    Record->EffectStyle = *style;
+    if (!FillEffectTree() || !CreateViewer()) return RESULT_COMMON_DIALOG_FAILED;
+    ArrangeControls();
+    FillControls();
+    return RESULT_SUCCESS;
+}
 
+bool CQXEffectDlg::FillEffectTree()
+{
+    return FillStyleTree(Item<wnd::TreeView>(IDC_EFFECT_TREE), kClassTable, UiFlags(), record_->EffectStyle);
+}
+
+void CQXEffectDlg::FillControls()
+{
     if (HasPreview()) {
-        const KernelBitmap& image = *Record->Bitmap;
+        const KernelBitmap& image = *record_->Bitmap;
         const SIZE size = krn::ViewSize(image);
         StartPicture.MakeBlank(image.BitsPerPixel, size.cx, size.cy, image.Order, GetSysColor(COLOR_BTNFACE));
-        ArrangeWithViewer();
         Viewer.SetImage(&image, nullptr, false);
-    } else {
-        ArrangeWithoutViewer();
     }
-    BindColorButton(IDC_EFFECT_WAND_COLOR, Record->WandColor);
-    BindColorButton(IDC_EFFECT_TRANSPARENT_COLOR, Record->TransparentColor);
+    BindColorButton(IDC_EFFECT_WAND_COLOR, record_->WandColor);
+    BindColorButton(IDC_EFFECT_TRANSPARENT_COLOR, record_->TransparentColor);
     LoadEffectValues();
-    return RESULT_SUCCESS;
 }
 
 bool CQXEffectDlg::CreateViewer()
@@ -150,6 +154,14 @@ bool CQXEffectDlg::CreateViewer()
                               false);
     Viewer.SetViewOptions({.Flags = VIEWER_USE_REGION_BOUNDS | VIEWER_PAINT_IN_REGION | VIEWER_FRAME_REGION});
     return true;
+}
+
+void CQXEffectDlg::ArrangeControls()
+{
+    if (HasPreview())
+        ArrangeWithViewer();
+    else
+        ArrangeWithoutViewer();
 }
 
 // The rows stay together at the bottom, and the viewer takes the room of those that are hidden.
@@ -197,12 +209,12 @@ void CQXEffectDlg::OnSelChangedEffectTree(const NMTREEVIEWA& change)
 {
     const auto style = SelectedStyle(change);
     if (!style) return;
-    Record->EffectStyle = *style;
+    record_->EffectStyle = *style;
     UpdateEffectControls();
     RequestPreview();
 }
 
-bool CQXEffectDlg::ValidateChange(const ValueRow& /*row*/) const
+bool CQXEffectDlg::ValidateValues(const ValueRow& /*row*/) const
 {
     return std::ranges::all_of(Rows(), [this](const ValueRow& row) { return Validate(row); });
 }
@@ -213,28 +225,28 @@ void CQXEffectDlg::OnKillFocusValueEdit(const ValueRow& row)
     if (IsChild(Handle(), GetFocus())) Validate(row);
 }
 
-void CQXEffectDlg::EnableControls(bool enable)
+void CQXEffectDlg::EnableEffectControls(bool enable)
 {
     DlgEnableControlRange(*this, IDC_EFFECT_PREVIEW_BUTTON, IDC_EFFECT_TRANSPARENT_COLOR, enable);
 }
 
 void CQXEffectDlg::OnColorChanged(int id)
 {
-    if (id != IDC_EFFECT_TRANSPARENT_COLOR || Record->Transparent) RequestPreview();
+    if (id != IDC_EFFECT_TRANSPARENT_COLOR || record_->Transparent) RequestPreview();
 }
 
 void CQXEffectDlg::RunPreview()
 {
     // A push would have nothing to show for itself with a blank picture to push out.
-    const bool pushes = kPushStyles.Contains(Record->EffectStyle);
-    Viewer.SetImage(pushes || StartPicture.IsEmpty() ? Record->Bitmap : &StartPicture.Bitmap, nullptr, true);
+    const bool pushes = kPushStyles.Contains(record_->EffectStyle);
+    Viewer.SetImage(pushes || StartPicture.IsEmpty() ? record_->Bitmap : &StartPicture.Bitmap, nullptr, true);
     PlayEffect();
-    Viewer.SetImage(Record->Bitmap, nullptr, true);
+    Viewer.SetImage(record_->Bitmap, nullptr, true);
 }
 
 void CQXEffectDlg::PlayEffect()
 {
-    const EffectDlgParams effect = Playable(*Record);
+    const EffectDlgParams effect = Playable(*record_);
     const RECT area = Viewer.GetImageClientRect();
     const auto dc = gdi::ClientDcOf(Viewer.Handle());
     PlayPasses(dc.get(), *effect.Bitmap, effect.MaxPass, [&](int pass) {

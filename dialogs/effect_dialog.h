@@ -26,21 +26,24 @@ private:
     void LoadKitTexts() override;
     int InitControls() override;
     bool HandleMessage(wnd::Message& message) override;
-    bool ValidateChange(const ValueRow& row) const override;
+    bool ValidateValues(const ValueRow& row) const override;
     void OnKillFocusValueEdit(const ValueRow& row) override;
-    void EnableControls(bool enable) override;
+    void EnableEffectControls(bool enable) override;
     void OnColorChanged(int id) override;
     void RunPreview() override;
 
     void OnShowWindow(bool showing);
     void OnSelChangedEffectTree(const NMTREEVIEWA& change);
 
+    bool FillEffectTree();
+    void FillControls();
     bool CreateViewer();
+    void ArrangeControls();
     void ArrangeWithViewer();
     void ArrangeWithoutViewer();
     void PlayEffect();
 
-    EffectDlgParams* Record = nullptr;
+    EffectDlgParams* record_ = nullptr;
     CQXBitmap StartPicture; // what an effect is played over
     CQXImageViewer Viewer;
 };

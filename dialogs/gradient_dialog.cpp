@@ -63,17 +63,24 @@ void CQXGradientDlg::LoadKitTexts() { SetKitTexts(*this, IDS_GRADIENT_CAPTION, k
 
 int CQXGradientDlg::InitControls()
 {
-    const auto style = FillStyleTree(Item<wnd::TreeView>(IDC_GRADIENT_TREE), GradientClassTable, UiFlags(),
-                                     record_->GradientStyle);
-    if (!style) return RESULT_INVALID_PARAMETER;
-    record_->GradientStyle = *style;
-
+    if (!FillGradientTree()) return RESULT_INVALID_PARAMETER;
     ShowControlGroups(*this, kGroups, UiFlags());
     ArrangePreview();
+    FillControls();
+    return RESULT_SUCCESS;
+}
+
+bool CQXGradientDlg::FillGradientTree()
+{
+    return FillStyleTree(Item<wnd::TreeView>(IDC_GRADIENT_TREE), GradientClassTable, UiFlags(),
+                         record_->GradientStyle);
+}
+
+void CQXGradientDlg::FillControls()
+{
     BindColorButton(IDC_GRADIENT_START_COLOR, record_->StartColor);
     BindColorButton(IDC_GRADIENT_END_COLOR, record_->EndColor);
     StepsEdit().SetUnsigned(record_->Steps);
-    return RESULT_SUCCESS;
 }
 
 bool CQXGradientDlg::HandleMessage(wnd::Message& message)

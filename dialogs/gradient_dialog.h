@@ -28,6 +28,8 @@ private:
     void OnKillFocusSteps();
     void OnTimer(UINT_PTR timer);
 
+    bool FillGradientTree();
+    void FillControls();
     wnd::Edit StepsEdit() const;
     // Stores the typed number, or refuses it and answers false.
     bool AcceptSteps();

@@ -75,10 +75,8 @@ int CQXShapeDlg::InitControls()
 
 bool CQXShapeDlg::FillShapeTree()
 {
-    const auto style =
-        FillStyleTree(Item<wnd::TreeView>(IDC_SHAPE_TREE), ShapeClassTable, UiFlags(), settings_.ShapeStyle);
-    if (style) settings_.ShapeStyle = *style;
-    return style.has_value();
+    return FillStyleTree(Item<wnd::TreeView>(IDC_SHAPE_TREE), ShapeClassTable, UiFlags(),
+                         settings_.ShapeStyle);
 }
 
 void CQXShapeDlg::FillControls()

@@ -28,7 +28,6 @@ private:
     void OnChangeNumber(int id);
     void OnClickedBrowseImage();
 
-    // False when the tree stays empty.
     bool FillShapeTree();
     void FillControls();
     void EnableControls() const;

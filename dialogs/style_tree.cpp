@@ -25,8 +25,7 @@ HTREEITEM AppendClass(wnd::TreeView tree, const ClassTableEntry& styleClass, int
 
 } // namespace
 
-std::optional<int> FillStyleTree(wnd::TreeView tree, std::span<const ClassTableEntry> classes, UINT uiFlags,
-                                 int style)
+bool FillStyleTree(wnd::TreeView tree, std::span<const ClassTableEntry> classes, UINT uiFlags, int& style)
 {
     HTREEITEM selection = nullptr;
     for (const ClassTableEntry& styleClass : classes) {
@@ -34,9 +33,10 @@ std::optional<int> FillStyleTree(wnd::TreeView tree, std::span<const ClassTableE
         if (const HTREEITEM item = AppendClass(tree, styleClass, style)) selection = item;
     }
     if (!selection && tree.Root()) selection = tree.FirstChild(tree.Root());
-    if (!selection) return std::nullopt;
+    if (!selection) return false;
     tree.Select(selection);
-    return tree.Data(selection);
+    style = tree.Data(selection);
+    return true;
 }
 
 std::optional<int> SelectedStyle(const NMTREEVIEWA& change)

@@ -21,9 +21,8 @@ struct ClassTableEntry {
     std::optional<StyleItem> SecondRun;
 };
 
-// Selects `style`, or the first one on offer if that is not, and answers which. Nothing for an empty tree.
-std::optional<int> FillStyleTree(wnd::TreeView tree, std::span<const ClassTableEntry> classes, UINT uiFlags,
-                                 int style);
+// Selects `style`, which becomes the first one on offer if it is not. False when the tree stays empty.
+bool FillStyleTree(wnd::TreeView tree, std::span<const ClassTableEntry> classes, UINT uiFlags, int& style);
 
 // Nothing when the selection went to a class.
 std::optional<int> SelectedStyle(const NMTREEVIEWA& change);

@@ -141,12 +141,17 @@ int CQXTransitionDlg::InitControls()
     ShowControlGroups(*this, kRightColumn, UiFlags());
     Item(IDC_TRANSITION_GRADIENT).Show(HasFlag(TRANSITION_GRADIENT));
     ArrangePreview();
+    FillControls();
+    return RESULT_SUCCESS;
+}
+
+void CQXTransitionDlg::FillControls()
+{
     BindColorButton(IDC_TRANSITION_FORE_COLOR, record_->ForeColor);
     BindColorButton(IDC_TRANSITION_BACK_COLOR, record_->BackColor);
     BindColorButton(IDC_TRANSITION_TRANSPARENT_COLOR, record_->TransparentColor);
     BindColorButton(IDC_TRANSITION_WAND_COLOR, record_->WandColor);
     LoadControlValues();
-    return RESULT_SUCCESS;
 }
 
 void CQXTransitionDlg::LoadControlValues()
@@ -224,7 +229,7 @@ int CQXTransitionDlg::MakeSwatch(krn::OwnedBitmap& swatch) const
     return RESULT_SUCCESS;
 }
 
-void CQXTransitionDlg::EnableControls(bool enable)
+void CQXTransitionDlg::EnableEffectControls(bool enable)
 {
     DlgEnableControlRange(*this, IDC_TRANSITION_PREVIEW_BUTTON, IDC_TRANSITION_WAND_BAR, enable);
     Item(IDC_TRANSITION_TRANSPARENT_COLOR).Enable(record_->Transparent);

@@ -20,7 +20,7 @@ private:
     int InitControls() override;
     bool HandleMessage(wnd::Message& message) override;
     void OnKillFocusValueEdit(const ValueRow& row) override { RequireNumber(row.Controls.EditId); }
-    void EnableControls(bool enable) override;
+    void EnableEffectControls(bool enable) override;
     void DrawPreview(HDC dc, const RECT& area) override;
     void OnClickedPreview() override;
     void RequestPreview() override;
@@ -30,6 +30,7 @@ private:
     void OnClickedEffect();
     void OnClickedGradient();
 
+    void FillControls();
     void LoadControlValues();
     bool HasGradientFill() const;
     int MakeSwatch(krn::OwnedBitmap& swatch) const;

@@ -35,7 +35,9 @@ TEST(StyleTree, NamesTheStylesOfTheClassesOnOffer)
     ASSERT_TRUE(window.Create(WC_TREEVIEWA, {.Style = WS_POPUP}));
     const wnd::TreeView tree(window.Handle());
 
-    EXPECT_EQ(FillStyleTree(tree, kClasses, 0x2, 7002), 7002);
+    int style = 7002;
+    EXPECT_TRUE(FillStyleTree(tree, kClasses, 0x2, style));
+    EXPECT_EQ(style, 7002);
     EXPECT_EQ(tree.Data(tree.Selection()), 7002);
     std::vector<Item> items;
     Collect(tree, tree.Root(), items);
