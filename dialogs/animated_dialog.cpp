@@ -130,9 +130,7 @@ void AnimatedDialog::OnClickedTransparent()
     UpdateEffectControls();
 }
 
-// The dialog ends once the handlers under way have returned, and a preview does not outlast it.
-void AnimatedDialog::OnOK() { End(IDOK); }
-
+// OK needs no such care: a preview does not outlast the end of its dialog.
 void AnimatedDialog::OnCancel()
 {
     if (IsPlaying())

@@ -87,7 +87,6 @@ protected:
     bool OnInitDialog() override;
     void OnClickedPreview() override { preview_.Run(); }
     void RequestPreview() override;
-    void OnOK() override;
     void OnCancel() override;
     bool HandleMessage(wnd::Message& message) override;
 

@@ -103,25 +103,14 @@ INT_PTR CALLBACK Dialog::DialogProcedure(HWND handle, UINT id, WPARAM /*wParam*/
 bool Dialog::Initialise() noexcept
 {
     try {
-        if (UpdateData(Direction::ToControls)) return OnInitDialog() && !HasEnded();
+        DataExchange exchange(*this);
+        DoDataExchange(exchange);
+        if (exchange.Succeeded()) return OnInitDialog() && !HasEnded();
         End(kAborted);
     } catch (...) {
         OnHandlerFailed();
     }
     return false;
-}
-
-bool Dialog::UpdateData(Direction direction)
-{
-    const auto quiet = IgnoreControls();
-    DataExchange exchange(*this, direction);
-    DoDataExchange(exchange);
-    return exchange.Succeeded();
-}
-
-void Dialog::OnOK()
-{
-    if (UpdateData(Direction::ToMembers)) End(IDOK);
 }
 
 bool Dialog::HandleMessage(Message& message)

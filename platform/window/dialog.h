@@ -1,6 +1,7 @@
 // A modal dialog made from a template, which must not have WS_VISIBLE.
 #pragma once
 
+#include "platform/window/controls.h"
 #include "platform/window/data_exchange.h"
 #include "platform/window/window.h"
 
@@ -28,14 +29,11 @@ public:
     bool PreTranslateMessage(MSG& message) override;
 
 protected:
-    // Runs after the first data exchange. True lets Windows give the focus to the first control.
+    // Runs after the data exchange. True lets Windows give the focus to the first control.
     virtual bool OnInitDialog() { return true; }
     virtual void DoDataExchange(DataExchange& /*exchange*/) {}
-    virtual void OnOK();
+    virtual void OnOK() { End(IDOK); }
     virtual void OnCancel() { End(IDCANCEL); }
-
-    // The controls' reports of being filled are ignored.
-    bool UpdateData(Direction direction);
 
     bool HandleMessage(Message& message) override;
     // A closing dialog's controls lose the focus and their items, which is none of the user's doing.

@@ -38,13 +38,21 @@ private:
     void DoDataExchange(wnd::DataExchange& exchange) override
     {
         exchange.Control(IDC_SAMPLE_SECOND, second_);
-        exchange.Number(IDC_SAMPLE_FIRST, Number, {0, 99});
     }
 
     bool OnInitDialog() override
     {
+        const auto quiet = IgnoreControls();
+        Item<wnd::Edit>(IDC_SAMPLE_FIRST).SetSigned(Number);
         Post(kRunScript);
         return true;
+    }
+
+    void OnOK() override
+    {
+        const auto typed = Item<wnd::Edit>(IDC_SAMPLE_FIRST).NumberIn({0, 99});
+        Number = typed.value_or(Number);
+        if (typed) Dialog::OnOK();
     }
 
     bool HandleMessage(wnd::Message& message) override
@@ -94,7 +102,7 @@ TEST_F(ModalDialog, DisablesItsParentsTopLevelWindowWhileItRuns)
     EXPECT_FALSE(owner.IsEnabled());
 }
 
-TEST_F(ModalDialog, ExchangesOnlyNumbersInRangeAndIgnoresItsOwnFilling)
+TEST_F(ModalDialog, ReadsOnlyNumbersInRangeAndIgnoresItsOwnFilling)
 {
     SampleDialog dialog(owner.Handle());
     const int result = dialog.Run([&] {
