@@ -117,6 +117,21 @@ TEST_F(TransitionDialog, PreviewsTheNewFillOnceAndEndsOnTheImage)
     });
 }
 
+TEST_F(TransitionDialog, OutlivesItsControlsInThePreviewThatOneOfThemAskedFor)
+{
+    params.UIFlags |= TRANSITION_AUTOPREVIEW;
+    const int result = Drive([&](DialogDriver& dialog) {
+        const QueuedAction loseOwner([&] {
+            owner.Destroy();
+            return true;
+        });
+        dialog.Item(IDC_TRANSITION_FILL).Send(WM_KEYDOWN, VK_DOWN);
+        EXPECT_TRUE(loseOwner.IsDone());
+    });
+    EXPECT_EQ(result, -150);
+    EXPECT_EQ(params.TransitionStyle, 1);
+}
+
 TEST_F(TransitionDialog, PreviewsAScrolledNumberWhenItsBarIsLetGo)
 {
     params.UIFlags |= TRANSITION_AUTOPREVIEW;
