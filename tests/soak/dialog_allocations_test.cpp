@@ -8,7 +8,9 @@
 #include "tests/support/allocation_failure.h"
 #include "tests/support/canvas.h"
 
+#include <climits>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -37,6 +39,7 @@ TEST(DialogAllocations, EndInSuccessOrAFailureCode)
     constexpr short kNoMemory = 20001;
     constexpr short kDialogFailed = 20150;
     for (const DialogKind& kind : kDialogKinds) {
+        EXPECT_EQ(ShowWithFailure(kind, INT_MAX), std::nullopt);
         int skipped = 0;
         for (;; ++skipped) {
             journal::BeginRound(std::string(kind.Name) + ", allocation " + std::to_string(skipped));
@@ -46,7 +49,7 @@ TEST(DialogAllocations, EndInSuccessOrAFailureCode)
             EXPECT_THAT(*result, testing::AnyOf(0, kNoMemory, kDialogFailed));
         }
         EXPECT_GT(skipped, 0);
-        std::cout << kind.Name << " dialog: " << skipped << " failed allocations " << GetTickCount() << "\n";
+        std::cout << kind.Name << " dialog: " << skipped << " failed allocations\n";
     }
     EXPECT_TRUE(HeapsAreSound());
 }

@@ -96,19 +96,22 @@ private:
 // What EfxPaintBitmapEffect and EfxPaintTransition take from `effectStyle` on.
 auto RandomEffect(int style, Dice& dice)
 {
-    const int passes = dice.OneIn(4) ? 3 : 1;
-    return std::tuple{style,
-                      dice.Between(2, 6),
-                      0U,
-                      dice.Between(1, 4),
-                      dice.Between(0, 2),
-                      dice.Between(1, passes),
-                      passes,
-                      dice.OneIn(4),
-                      kRed,
-                      dice.Between(0, 2),
-                      kGreen,
-                      dice.OneIn(8) ? SRCAND : SRCCOPY};
+    // Wine shifts a copy's dither pattern with the clip, so one pass of these depends on the rings it drew.
+    const int passes = !kCircleAndEllipseStyles.Contains(style) && dice.OneIn(4) ? 3 : 1;
+    const std::tuple effect{style,
+                            dice.Between(2, 6),
+                            0U,
+                            dice.Between(1, 4),
+                            dice.Between(0, 2),
+                            dice.Between(1, passes),
+                            passes,
+                            dice.OneIn(4),
+                            kRed,
+                            dice.Between(0, 2),
+                            kGreen,
+                            dice.OneIn(8) ? SRCAND : SRCCOPY};
+    journal::Note(testing::PrintToString(effect));
+    return effect;
 }
 
 TEST_F(EngineAllocations, Effects)

@@ -196,20 +196,13 @@ Gesture JunkText(wnd::WindowRef dialog, Dice& dice)
     return edits.empty() ? typing : Then(ClickOn(dice.OneOf(edits)), typing);
 }
 
-Gesture Leave(wnd::WindowRef dialog, Dice& dice)
-{
-    const Gesture ways[] = {KeyPress(VK_ESCAPE), KeyPress(VK_RETURN), KeyPress(VK_F4, VK_MENU),
-                            ClickOn(dialog.Item(IDOK)), ClickOn(dialog.Item(IDCANCEL))};
-    return dice.OneOf(ways);
-}
-
 struct Habit {
     int Percent;
     Gesture (*Make)(wnd::WindowRef dialog, Dice& dice);
 };
 
-constexpr Habit kHabits[] = {{30, AnyKey},    {24, LeftClick}, {14, Drag}, {13, JunkText}, {5, DoubleClick},
-                             {4, RightClick}, {4, Shortcut},   {3, Wheel}, {3, Leave}};
+constexpr Habit kHabits[] = {{30, AnyKey},    {24, LeftClick}, {14, Drag}, {13, JunkText},   {5, DoubleClick},
+                             {4, RightClick}, {4, Shortcut},   {3, Wheel}, {3, RandomWayOut}};
 
 } // namespace
 
@@ -233,6 +226,13 @@ Gesture Typing(std::string_view text)
 }
 
 Gesture ClickOn(wnd::WindowRef control) { return Click({control, gdi::Centre(control.ScreenRect())}, kLeft); }
+
+Gesture RandomWayOut(wnd::WindowRef dialog, Dice& dice)
+{
+    const Gesture ways[] = {KeyPress(VK_ESCAPE), KeyPress(VK_RETURN), KeyPress(VK_F4, VK_MENU),
+                            ClickOn(dialog.Item(IDOK)), ClickOn(dialog.Item(IDCANCEL))};
+    return dice.OneOf(ways);
+}
 
 Gesture RandomGesture(wnd::WindowRef dialog, Dice& dice)
 {

@@ -24,6 +24,8 @@ Gesture KeyPress(WORD key, WORD modifier = 0);
 Gesture Typing(std::string_view text);
 Gesture ClickOn(wnd::WindowRef control);
 
+// OK or Cancel, by key or by mouse.
+Gesture RandomWayOut(wnd::WindowRef dialog, Dice& dice);
 // Anything at all, aimed mostly at the controls that can take it.
 Gesture RandomGesture(wnd::WindowRef dialog, Dice& dice);
 // Picks from, or leaves, a menu or a list that has dropped down.

@@ -5,16 +5,18 @@
 #include "tests/soak/random_user.h"
 #include "tests/support/beep_counter.h"
 #include "tests/support/canvas.h"
+#include "tests/support/live_objects.h"
 
 #include <filesystem>
 #include <iostream>
 
 namespace {
 
-// Two parts, which scripts/soak runs side by side, take alternate rounds.
-constexpr int kParts = 2;
+// The parts take the rounds in turn, and scripts/soak runs them side by side.
+constexpr int kParts = 4;
 constexpr int kInputsInPart = 20'000 / kParts;
 constexpr int kMostInputsInRound = 250;
+constexpr int kMostPlays = 4;
 
 using ClockHook = ScopedImportHook<QueryPerformanceFrequency>;
 
@@ -81,13 +83,35 @@ protected:
         EXPECT_EQ(ColorOf(images.Main.Bitmap.get()), color);
     }
 
-    void ExpectNothingLeft(const Holdings& before) const
+    // Wine's caches, and this test's own counts, grow when something is reached for the first time. A leak
+    // comes back whenever the round is played again.
+    void PlayUntilNothingIsLeft(unsigned round)
+    {
+        for (int play = 1;; ++play) {
+            const Holdings before = OwnHoldings(round);
+            PlayRound(round);
+            ExpectHostAsItWas();
+            const Holdings left = OwnHoldings(round) - before;
+            if (left.GdiObjects <= 0 && left.Windows <= 0 && left.HeapBlocks <= 0) return;
+            ASSERT_LT(play, kMostPlays) << "Left behind: " << left;
+        }
+    }
+
+    // Without the journal's entries, and the memory that Wine's file chooser and clipboard keep.
+    static Holdings OwnHoldings(unsigned round)
+    {
+        journal::BeginRound("the count around round " + std::to_string(round));
+        Holdings holdings = Holdings::Now();
+        holdings.HeapBlocks = LiveRunTimeBlocks();
+        return holdings;
+    }
+
+    void ExpectHostAsItWas() const
     {
         EXPECT_TRUE(ServerCanUnload());
         EXPECT_TRUE(user_.IsEnabled());
         EXPECT_EQ(GetCapture(), nullptr);
         EXPECT_TRUE(HeapsAreSound());
-        EXPECT_EQ(Holdings::Now().Windows, before.Windows);
     }
 
     // No image for the preview, or no class of styles to choose from.
@@ -108,15 +132,14 @@ protected:
 
 TEST_P(Inputs, NeverCrashHangOrFailADialog)
 {
-    const Holdings before = Holdings::Now();
-    for (unsigned round = GetParam(); user_.TotalInputs() < kInputsInPart; round += kParts) {
-        PlayRound(round);
-        ExpectNothingLeft(before);
-    }
+    for (unsigned round = GetParam(); user_.TotalInputs() < kInputsInPart; round += kParts)
+        PlayUntilNothingIsLeft(round);
     std::cout << user_.TotalInputs() << " inputs: " << testing::PrintToString(user_.InputsMade())
               << "\nEndings: " << testing::PrintToString(endings_) << '\n'
-              << helpEvents_ << " help events, " << beeps_.Take() << " refused values\n";
+              << user_.InputsDuringPreviews() << " inputs during previews, " << helpEvents_
+              << " help events, " << beeps_.Take() << " refused values\n";
     EXPECT_EQ(user_.InputsMade().size(), std::size(kDialogKinds) + 1);
+    EXPECT_GT(user_.InputsDuringPreviews(), 0);
     EXPECT_GT(helpEvents_, 0);
 }
 

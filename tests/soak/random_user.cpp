@@ -1,10 +1,13 @@
 #include "tests/soak/random_user.h"
 
 #include "platform/scoped_value.h"
-#include "platform/window/window_class.h"
+#include "resources/effect_dialog_ids.h"
+#include "resources/transition_dialog_ids.h"
 
 #include <dlgs.h>
 
+#include <algorithm>
+#include <array>
 #include <numeric>
 #include <utility>
 
@@ -43,6 +46,13 @@ wnd::WindowRef OpenPopup()
 bool IsServers(wnd::WindowRef dialog)
 {
     return GetWindowLongA(dialog.Handle(), GWL_HINSTANCE) == HandleToLong(GetModuleHandleA("QXRDE14N"));
+}
+
+// Nothing else disables the delay's edit.
+bool IsPlayingPreview(wnd::WindowRef dialog)
+{
+    return std::ranges::any_of(std::array{IDC_EFFECT_DELAY, IDC_TRANSITION_DELAY},
+                               [&](int id) { return dialog.Item(id) && !dialog.Item(id).IsEnabled(); });
 }
 
 } // namespace
@@ -114,6 +124,10 @@ Gesture RandomUser::NextGesture(wnd::WindowRef dialog)
     if (!IsServers(dialog)) return AnswerSystemDialog(dialog);
 
     ++inputsMade_[dialog.Text()];
+    if (IsPlayingPreview(dialog)) {
+        ++inputsDuringPreviews_;
+        if (dice_->OneIn(5)) return RandomWayOut(dialog, *dice_);
+    }
     const WindowRef popup = OpenPopup();
     return popup && !dice_->OneIn(10) ? RandomChoice(popup, *dice_) : RandomGesture(dialog, *dice_);
 }

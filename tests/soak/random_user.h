@@ -25,6 +25,7 @@ public:
     // Those that the server's own dialogs got, by caption.
     const std::map<std::string, int>& InputsMade() const { return inputsMade_; }
     int TotalInputs() const;
+    int InputsDuringPreviews() const { return inputsDuringPreviews_; }
 
 private:
     bool HandleMessage(wnd::Message& message) override;
@@ -34,6 +35,7 @@ private:
 
     std::vector<std::string> files_;
     std::map<std::string, int> inputsMade_;
+    int inputsDuringPreviews_ = 0;
     Dice* dice_ = nullptr;
     int inputsLeft_ = 0;
     int turnsWaited_ = 0;

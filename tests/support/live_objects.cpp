@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -35,6 +37,17 @@ void FillQueueOfFreedBlocks(HANDLE heap)
         HeapFree(heap, 0, HeapAlloc(heap, 0, 1));
 }
 
+int BlocksIn(HANDLE heap)
+{
+    FillQueueOfFreedBlocks(heap);
+    int blocks = 0;
+    HeapLock(heap);
+    for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);)
+        if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) ++blocks;
+    HeapUnlock(heap);
+    return blocks;
+}
+
 } // namespace
 
 int LiveGdiObjects()
@@ -52,12 +65,9 @@ int LiveHeapBlocks()
     const std::size_t count =
         std::min<std::size_t>(GetProcessHeaps(heaps.size(), heaps.data()), heaps.size());
     int blocks = 0;
-    for (const HANDLE heap : std::span(heaps).first(count)) {
-        FillQueueOfFreedBlocks(heap);
-        HeapLock(heap);
-        for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);)
-            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) ++blocks;
-        HeapUnlock(heap);
-    }
+    for (const HANDLE heap : std::span(heaps).first(count))
+        blocks += BlocksIn(heap);
     return blocks;
 }
+
+int LiveRunTimeBlocks() { return BlocksIn(reinterpret_cast<HANDLE>(_get_heap_handle())); }

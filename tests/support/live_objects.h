@@ -6,3 +6,5 @@ int LiveGdiObjects();
 
 // Blocks in all the heaps of the process.
 int LiveHeapBlocks();
+// Only those of the C run time, which the project uses and Windows' own libraries do not.
+int LiveRunTimeBlocks();
