@@ -75,10 +75,10 @@ bool RandomUser::Use(const std::function<void()>& show, Dice& dice, int inputs)
         const std::jthread pace(OfferTurns, Handle());
         show();
     }
-    // No key or button stays down.
+    // No key or button stays down, and no input waits for the next dialog.
     for (Gesture::Burst& burst : std::exchange(gesture_, {}).Bursts)
         SendInput(burst.size(), burst.data(), sizeof(INPUT));
-    for (MSG message{}; PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);) {
+    for (MSG message{}; PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE | PM_QS_INPUT);) {
     }
     return sawDialog_;
 }
