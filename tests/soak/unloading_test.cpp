@@ -14,7 +14,6 @@ constexpr int kRounds = 500;
 constexpr const char* kUnloadedModules[] = {"QXRDE14N", "QXRDF14N", "QXRDK14N",
                                             "QXRIO14N", "QXRPR14N", "QXRasterKrnDlgn"};
 
-// Early-bound throughout, since Wine's own reader of type libraries loses a few blocks at each load.
 void ShowOnce(const DialogKind& kind, COLORREF color, bool opensPicker)
 {
     const HostImage image(color);
