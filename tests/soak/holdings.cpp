@@ -1,8 +1,13 @@
 #include "tests/soak/holdings.h"
 
+#include "platform/library.h"
+#include "tests/soak/journal.h"
+#include "tests/support/import_hook.h"
 #include "tests/support/live_objects.h"
 
 #include <windows.h>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <ostream>
@@ -19,7 +24,22 @@ int WindowsUnder(HWND parent)
     return count;
 }
 
+void (*realFree)(void*) = nullptr;
+
+void CheckAndFree(void* block)
+{
+    if (block && !HeapValidate(reinterpret_cast<HANDLE>(_get_heap_handle()), 0, block))
+        journal::Fail("a damaged block was freed");
+    realFree(block);
+}
+
 } // namespace
+
+void CheckBlocksWhenFreed()
+{
+    realFree = FunctionIn<decltype(realFree)>(LoadSystemLibrary("msvcrt.dll"), "free");
+    RedirectImport("free", reinterpret_cast<void*>(CheckAndFree));
+}
 
 Holdings Holdings::Now()
 {

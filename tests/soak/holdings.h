@@ -31,3 +31,7 @@ Holdings LeftBehindBy(Work work)
 
 // False after a write beyond a block, or into one that was freed a short while ago.
 bool HeapsAreSound();
+
+// Wine does not look at a block's guard bytes when it frees it. From now on the project's modules that are
+// loaded at present have that done first.
+void CheckBlocksWhenFreed();

@@ -132,6 +132,7 @@ protected:
 
 TEST_P(Inputs, NeverCrashHangOrFailADialog)
 {
+    CheckBlocksWhenFreed();
     for (unsigned round = GetParam(); user_.TotalInputs() < kInputsInPart; round += kParts)
         PlayUntilNothingIsLeft(round);
     std::cout << user_.TotalInputs() << " inputs: " << testing::PrintToString(user_.InputsMade())

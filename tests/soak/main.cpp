@@ -1,4 +1,5 @@
 // The start of every stage. Its argument is the seed, and its first failed expectation ends it.
+#include "tests/soak/holdings.h"
 #include "tests/soak/journal.h"
 
 #include <gmock/gmock.h>
@@ -23,5 +24,6 @@ int main(int argc, char** argv)
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new StopAtFailure);
     journal::Open(argc > 1 ? std::stoul(argv[1]) : 1);
+    CheckBlocksWhenFreed();
     return RUN_ALL_TESTS();
 }

@@ -18,6 +18,7 @@ void ShowOnce(const DialogKind& kind, COLORREF color, bool opensPicker)
 {
     const HostImage image(color);
     const Server server = kind.ReadyServer(image);
+    CheckBlocksWhenFreed();
     const auto help = HelpSink::On(server);
     Read(server, &IVELMRasterDlgEfx::get_Shape)->put_BackgroundBitmap(BareImage(color));
 
