@@ -2,13 +2,20 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 inline constexpr int kFullTurn = 3600;
+// What the edit of an angle holds.
+inline constexpr int kMaxAngleLength = 16;
 
 // With two decimals.
 std::string FormatAngle(int tenths);
 
-// The decimal number that the first 16 characters start with, cut off after its tenths; 0 without one.
-std::int64_t ParseAngle(std::string_view text);
+// The tenths of the decimal number that the text is, cut off after its first decimal: digits, an optional
+// minus sign before them and a point or comma among them, with spaces around them. Nothing for any other
+// text.
+std::optional<std::int64_t> ReadAngle(std::string_view text);
+// A text on its way to an angle: empty, or a lone minus sign or decimal sign.
+bool IsUnfinishedAngle(std::string_view text);

@@ -82,10 +82,11 @@ const AnimatedDialog::ValueRow* AnimatedDialog::RowWith(int ValueControls::*cont
     return row != rows_.end() ? &*row : nullptr;
 }
 
-bool AnimatedDialog::Validate(const ValueRow& row) const
+bool AnimatedDialog::Validate(const ValueRow& row)
 {
-    if (Item<wnd::Edit>(row.Controls.EditId).NumberIn(row.Range)) return true;
-    Refuse(row.Controls.EditId);
+    const auto edit = Item<wnd::Edit>(row.Controls.EditId);
+    if (edit.NumberIn(row.Range)) return true;
+    if (!edit.IsUnfinishedNumber()) Refuse(row.Controls.EditId);
     return false;
 }
 

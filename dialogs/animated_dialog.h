@@ -58,6 +58,8 @@ protected:
                  {traits_.Grain, kGrainRange, &params.Grain},
                  {traits_.Wand, kWandRange, &params.WandThickness},
                  {traits_.Passes, kPassesRange, &params.MaxPass}};
+        for (const ValueRow& row : rows_)
+            BindNumberEdit(row.Controls.EditId, *row.Field, row.Range);
         effectStyle_ = &params.EffectStyle;
         transparent_ = &params.Transparent;
         const ScopedNeutralPaint neutral(params.Bitmap);
@@ -70,10 +72,11 @@ protected:
     void UpdateEffectControls();
 
     std::span<const ValueRow> Rows() const { return rows_; }
-    // Refuses the typed number, and answers false, unless it is one of the row's range.
-    bool Validate(const ValueRow& row) const;
+    // Refuses the typed number, and answers false, unless it is one of the row's range. The start of a number
+    // is only not taken yet.
+    bool Validate(const ValueRow& row);
     // Whether the numbers may be stored now that this one was edited.
-    virtual bool ValidateValues(const ValueRow& row) const { return Validate(row); }
+    virtual bool ValidateValues(const ValueRow& row) { return Validate(row); }
     virtual void OnKillFocusValueEdit(const ValueRow& row) = 0;
 
     // Plays the preview by PlayPasses. The controls are disabled meanwhile.

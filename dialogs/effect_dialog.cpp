@@ -214,15 +214,15 @@ void CQXEffectDlg::OnSelChangedEffectTree(const NMTREEVIEWA& change)
     RequestPreview();
 }
 
-bool CQXEffectDlg::ValidateValues(const ValueRow& /*row*/) const
+bool CQXEffectDlg::ValidateValues(const ValueRow& /*row*/)
 {
     return std::ranges::all_of(Rows(), [this](const ValueRow& row) { return Validate(row); });
 }
 
 void CQXEffectDlg::OnKillFocusValueEdit(const ValueRow& row)
 {
-    // The user remains free to turn to another window.
-    if (IsChild(Handle(), GetFocus())) Validate(row);
+    const int id = row.Controls.EditId;
+    if (!IsLeavingFor(GetFocus()) && !Item<wnd::Edit>(id).NumberIn(row.Range)) Refuse(id);
 }
 
 void CQXEffectDlg::EnableEffectControls(bool enable)

@@ -80,7 +80,8 @@ void CQXGradientDlg::FillControls()
 {
     BindColorButton(IDC_GRADIENT_START_COLOR, record_->StartColor);
     BindColorButton(IDC_GRADIENT_END_COLOR, record_->EndColor);
-    StepsEdit().SetUnsigned(record_->Steps);
+    BindNumberEdit(IDC_GRADIENT_STEPS, record_->Steps, kSteps);
+    ShowHeldNumber(IDC_GRADIENT_STEPS);
 }
 
 bool CQXGradientDlg::HandleMessage(wnd::Message& message)
@@ -103,7 +104,7 @@ void CQXGradientDlg::DrawPreview(HDC dc, const RECT& area)
 
 void CQXGradientDlg::OnClickedPreview()
 {
-    if (StepsEdit().Unsigned() == static_cast<UINT>(record_->Steps))
+    if (StepsEdit().Number() == record_->Steps)
         RedrawPreview();
     else
         Refuse(IDC_GRADIENT_STEPS);
@@ -111,8 +112,8 @@ void CQXGradientDlg::OnClickedPreview()
 
 void CQXGradientDlg::OnOK()
 {
-    // The user could not put a hidden number right.
-    if (!HasFlag(GRADIENT_STEPS) || AcceptSteps()) End(IDOK);
+    KillTimer(Handle(), kStepsTimer);
+    OptionDialog::OnOK();
 }
 
 void CQXGradientDlg::OnSelChangedGradientTree(const NMTREEVIEWA& change)
@@ -122,25 +123,33 @@ void CQXGradientDlg::OnSelChangedGradientTree(const NMTREEVIEWA& change)
 
 void CQXGradientDlg::OnChangeSteps()
 {
+    KillTimer(Handle(), kStepsTimer);
     // Too small as it stands, but the way to 10 and to 128 leads through it.
-    if (StepsEdit().Unsigned() == 1U)
+    if (StepsEdit().Number() == 1)
         SetTimer(Handle(), kStepsTimer, kSecondDigitWaitMs, nullptr);
-    else
+    else if (!StepsEdit().IsUnfinishedNumber())
         AcceptSteps();
 }
 
 void CQXGradientDlg::OnKillFocusSteps() { RequireNumber(IDC_GRADIENT_STEPS); }
 
+// Only a lone 1 keeps the timer going.
 void CQXGradientDlg::OnTimer(UINT_PTR timer)
 {
-    if (timer == kStepsTimer) AcceptSteps();
+    if (timer != kStepsTimer) return;
+    KillTimer(Handle(), kStepsTimer);
+    // A user who is still at the edit may go on typing after the pause, so the 1 is not selected to be typed
+    // over.
+    if (StepsEdit().HasFocus())
+        MessageBeep(MB_OK);
+    else if (!IsLeavingFor(GetFocus()))
+        Refuse(IDC_GRADIENT_STEPS);
 }
 
 wnd::Edit CQXGradientDlg::StepsEdit() const { return Item<wnd::Edit>(IDC_GRADIENT_STEPS); }
 
 bool CQXGradientDlg::AcceptSteps()
 {
-    KillTimer(Handle(), kStepsTimer);
     const auto steps = StepsEdit().NumberIn(kSteps);
     if (steps)
         Change(record_->Steps, *steps);

@@ -45,6 +45,11 @@ bool OptionDialog::OnInitDialog()
     return false;
 }
 
+void OptionDialog::OnOK()
+{
+    if (TakeShownNumbers()) End(IDOK);
+}
+
 bool OptionDialog::HandleMessage(wnd::Message& message)
 {
     return wnd::Dispatch(
@@ -109,16 +114,47 @@ void OptionDialog::OnColorNotify(const ValueNotify& notify)
     OnColorChanged(sender->first);
 }
 
-void OptionDialog::Refuse(int editId) const
+void OptionDialog::Refuse(int editId)
 {
     const auto edit = Item<wnd::Edit>(editId);
     MessageBeep(MB_OK);
-    edit.Focus();
+    {
+        const auto quiet = IgnoreControls();
+        edit.Focus();
+    }
     edit.SelectAll();
+}
+
+bool OptionDialog::IsLeavingFor(HWND focus) const
+{
+    // The user remains free to turn to another window, and to give up.
+    return HasEnded() || !IsChild(Handle(), focus) || GetDlgCtrlID(focus) == IDCANCEL;
 }
 
 void OptionDialog::RequireNumber(int editId)
 {
-    // The user remains free to turn to another window.
-    if (IsChild(Handle(), GetFocus()) && !Item<wnd::Edit>(editId).Unsigned()) Refuse(editId);
+    if (!IsLeavingFor(GetFocus()) && !Item<wnd::Edit>(editId).Number()) RefuseNumber(editId);
+}
+
+void OptionDialog::ShowHeldNumber(int editId)
+{
+    const auto quiet = IgnoreControls();
+    Item<wnd::Edit>(editId).SetSigned(*numberEdits_.at(editId).Field);
+}
+
+bool OptionDialog::TakeShownNumbers()
+{
+    for (const auto& [id, bound] : numberEdits_) {
+        const auto edit = Item<wnd::Edit>(id);
+        if (!edit.IsShown()) continue;
+        if (const auto number = edit.NumberIn(bound.Range)) {
+            *bound.Field = *number;
+        } else if (!edit.IsEnabled()) {
+            ShowHeldNumber(id);
+        } else {
+            RefuseNumber(id);
+            return false;
+        }
+    }
+    return true;
 }

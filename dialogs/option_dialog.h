@@ -72,12 +72,30 @@ protected:
     // The field has the new colour already.
     virtual void OnColorChanged(int /*id*/) { RequestPreview(); }
 
-    // Beeps, and gives the edit the focus with its text selected.
-    void Refuse(int editId) const;
-    // For EN_KILLFOCUS: takes the focus back to an edit that holds no unsigned number.
+    // Beeps, and gives the edit the focus with its text selected. The control that loses the focus to it is
+    // not told, so that one refusal does not lead to another.
+    void Refuse(int editId);
+    // Refuses what was typed into an edit for a whole number. The Shape dialog first puts back the number
+    // held.
+    virtual void RefuseNumber(int editId) { Refuse(editId); }
+    // For EN_KILLFOCUS: refuses a text that is no whole number, unless the user has turned to another window
+    // or to Cancel.
     void RequireNumber(int editId);
+    // Whether the focus has gone to a place from which an edit that was left is not to take it back.
+    bool IsLeavingFor(HWND focus) const;
+
+    // An edit that shows a whole number of the range, which the field holds.
+    void BindNumberEdit(int editId, int& field, wnd::Range range) { numberEdits_[editId] = {&field, range}; }
+    // Puts the number held into the edit, without reporting the change.
+    void ShowHeldNumber(int editId);
+    // For OK, which is to give the host the numbers that the user sees. Each edit that is shown and holds a
+    // number of its range has it stored; a disabled one that does not is given the number held, and the first
+    // enabled one is refused, when the answer is false.
+    virtual bool TakeShownNumbers();
 
     bool OnInitDialog() override;
+    // Ends the dialog once TakeShownNumbers agrees.
+    void OnOK() override;
     bool HandleMessage(wnd::Message& message) override;
 
 private:
@@ -94,4 +112,10 @@ private:
     UINT uiFlags_ = 0;
     int failure_ = RESULT_COMMON_DIALOG_FAILED;
     std::map<int, BoundColorButton> colorButtons_;
+    struct BoundNumber {
+        int* Field;
+        wnd::Range Range;
+    };
+
+    std::map<int, BoundNumber> numberEdits_;
 };

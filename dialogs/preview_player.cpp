@@ -18,9 +18,26 @@ int CALLBACK PreviewPlayer::PreviewStatusCallback(int /*percent*/, void* player)
     // Whatever the handlers have the kernel do must not come back here.
     const krn::ScopedStatusCallback noProgress(nullptr, nullptr);
     MSG message{};
-    while (self.MayGoOn() && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
-        self.Process(message);
+    while (self.MayGoOn() && PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) {
+        if (self.IsTypedAhead(message)) {
+            self.Stop();
+            break;
+        }
+        // The same message, even if another has come in between.
+        if (PeekMessageA(&message, message.hwnd, message.message, message.message, PM_REMOVE))
+            self.Process(message);
+    }
     return self.MayGoOn() ? RESULT_SUCCESS : RESULT_USER_ABORT;
+}
+
+// The keyboard's messages go to the window with the focus when they are taken from the queue, so a key that
+// stays there reaches the control that had the focus before the preview took it.
+bool PreviewPlayer::IsTypedAhead(const MSG& message) const
+{
+    const bool pressed = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
+    const HWND dialog = dialog_.Handle();
+    return pressed && message.wParam != VK_ESCAPE &&
+           (message.hwnd == dialog || IsChild(dialog, message.hwnd));
 }
 
 void PreviewPlayer::Process(MSG& message)

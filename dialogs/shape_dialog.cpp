@@ -89,11 +89,8 @@ void CQXShapeDlg::FillControls()
         box.SelectData(settings_.*list.Field);
     }
     for (const Number& number : kNumbers) {
-        const auto edit = Item<wnd::Edit>(number.Id);
-        if (number.Range.Min < 0)
-            edit.SetSigned(settings_.*number.Field);
-        else
-            edit.SetUnsigned(settings_.*number.Field);
+        BindNumberEdit(number.Id, settings_.*number.Field, number.Range);
+        ShowHeldNumber(number.Id);
     }
     for (const Color& color : kColors)
         BindColorButton(color.Id, settings_.*color.Field);
@@ -112,6 +109,7 @@ bool CQXShapeDlg::HandleMessage(wnd::Message& message)
                          wnd::OnTreeSelection(IDC_SHAPE_TREE, &CQXShapeDlg::OnSelChangedShapeTree),
                          wnd::OnCommand(wnd::kAnyId, CBN_SELCHANGE, &CQXShapeDlg::OnSelChangeList),
                          wnd::OnCommand(wnd::kAnyId, EN_CHANGE, &CQXShapeDlg::OnChangeNumber),
+                         wnd::OnCommand(wnd::kAnyId, EN_KILLFOCUS, &CQXShapeDlg::OnKillFocusNumber),
                          wnd::OnClicked(IDC_SHAPE_BROWSE, &CQXShapeDlg::OnClickedBrowseImage)) ||
            OptionDialog::HandleMessage(message);
 }
@@ -137,6 +135,7 @@ void CQXShapeDlg::DrawPreview(HDC dc, const RECT& area)
 
 void CQXShapeDlg::OnOK()
 {
+    if (!TakeShownNumbers()) return;
     KernelBitmap* const stored = record_->BackgroundBitmap;
     KernelBitmap& image = BackgroundImage();
     if (stored && stored != &image && krn::HasPixels(&image)) MoveImage(*stored, image);
@@ -164,14 +163,22 @@ void CQXShapeDlg::OnChangeNumber(int id)
     const auto* const number = std::ranges::find(kNumbers, id, &Number::Id);
     if (number == std::end(kNumbers)) return;
     const auto edit = Item<wnd::Edit>(id);
-    if (const auto value = edit.NumberIn(number->Range)) {
+    if (const auto value = edit.NumberIn(number->Range))
         Change(settings_.*number->Field, *value);
-        return;
-    }
-    // The zero is only there to be typed over; the setting keeps the last number that the user gave.
-    const auto quiet = IgnoreControls();
-    edit.SetUnsigned(0);
-    Refuse(id);
+    else if (!edit.IsUnfinishedNumber())
+        RefuseNumber(id);
+}
+
+void CQXShapeDlg::OnKillFocusNumber(int id)
+{
+    if (std::ranges::count(kNumbers, id, &Number::Id) != 0) RequireNumber(id);
+}
+
+// The setting keeps the last number that the user gave, and the edit shows it.
+void CQXShapeDlg::RefuseNumber(int editId)
+{
+    ShowHeldNumber(editId);
+    Refuse(editId);
 }
 
 void CQXShapeDlg::OnClickedBrowseImage()

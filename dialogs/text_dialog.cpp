@@ -107,10 +107,13 @@ void CQXTextDlg::FillControls()
     FillAndSelect(Item<wnd::ComboBox>(IDC_TEXT_VERTICAL), kVerticalItems,
                   record_->Align & EFX_TEXT_VERTICAL_MASK);
     Item<wnd::Button>(IDC_TEXT_WORD_WRAP).SetChecked(record_->WordWrap);
+    Item<wnd::Edit>(IDC_TEXT_ANGLE).LimitText(kMaxAngleLength);
     Item(IDC_TEXT_ANGLE).SetText(FormatAngle(record_->Angle));
     Item<wnd::Button>(IDC_TEXT_USE_IMAGE).SetChecked(record_->EnableUseForegroundImage);
-    Item<wnd::Edit>(IDC_TEXT_SHADOW_X).SetSigned(record_->ShadowXDepth);
-    Item<wnd::Edit>(IDC_TEXT_SHADOW_Y).SetSigned(record_->ShadowYDepth);
+    BindNumberEdit(IDC_TEXT_SHADOW_X, record_->ShadowXDepth, kShadowDepths);
+    BindNumberEdit(IDC_TEXT_SHADOW_Y, record_->ShadowYDepth, kShadowDepths);
+    ShowHeldNumber(IDC_TEXT_SHADOW_X);
+    ShowHeldNumber(IDC_TEXT_SHADOW_Y);
     BindColorButton(IDC_TEXT_COLOR, record_->Color);
     BindColorButton(IDC_TEXT_BORDER_COLOR, record_->HiliteColor);
     BindColorButton(IDC_TEXT_SHADOW_COLOR, record_->ShadowColor);
@@ -136,12 +139,12 @@ bool CQXTextDlg::HandleMessage(wnd::Message& message)
                          wnd::OnCommand(kAlignmentLists, CBN_SELCHANGE, &CQXTextDlg::OnSelChangeAlignment),
                          wnd::OnClicked(IDC_TEXT_WORD_WRAP, &CQXTextDlg::OnClickedWordWrap),
                          wnd::OnCommand(IDC_TEXT_ANGLE, EN_CHANGE, &CQXTextDlg::OnChangeAngle),
-                         wnd::OnCommand(IDC_TEXT_ANGLE, EN_KILLFOCUS, &CQXTextDlg::OnKillFocusNumber),
+                         wnd::OnCommand(IDC_TEXT_ANGLE, EN_KILLFOCUS, &CQXTextDlg::OnKillFocusAngle),
                          wnd::OnClicked(IDC_TEXT_FONT, &CQXTextDlg::OnClickedFont),
                          wnd::OnClicked(IDC_TEXT_USE_IMAGE, &CQXTextDlg::OnClickedUseImage),
                          wnd::OnClicked(IDC_TEXT_BROWSE, &CQXTextDlg::OnClickedBrowseImage),
                          wnd::OnCommand(kDepthEdits, EN_CHANGE, &CQXTextDlg::OnChangeShadowDepth),
-                         wnd::OnCommand(kDepthEdits, EN_KILLFOCUS, &CQXTextDlg::OnKillFocusNumber)) ||
+                         wnd::OnCommand(kDepthEdits, EN_KILLFOCUS, &CQXTextDlg::OnKillFocusShadowDepth)) ||
            OptionDialog::HandleMessage(message);
 }
 
@@ -160,6 +163,7 @@ void CQXTextDlg::DrawPreview(HDC dc, const RECT& area)
 
 void CQXTextDlg::OnOK()
 {
+    if (!TakeShownNumbers()) return;
     if (record_->SampleText && record_->SampleTextCapacity > 0)
         record_->SampleText[sampleText_.copy(record_->SampleText, MaxSampleLength(*record_))] = '\0';
     End(IDOK);
@@ -189,18 +193,46 @@ void CQXTextDlg::OnClickedWordWrap()
 
 void CQXTextDlg::OnChangeAngle()
 {
+    const std::string text = Item(IDC_TEXT_ANGLE).Text();
     // A full turn that came with the record stays one for as long as the edit says so.
-    const std::int64_t angle = ParseAngle(Item(IDC_TEXT_ANGLE).Text());
-    if (angle != record_->Angle) Change(record_->Angle, static_cast<int>(angle % kFullTurn));
+    if (const auto angle = ReadAngle(text); angle && *angle != record_->Angle)
+        StoreAngle(*angle);
+    else if (!angle && !IsUnfinishedAngle(text))
+        Refuse(IDC_TEXT_ANGLE);
     EnableControls();
 }
 
-void CQXTextDlg::OnKillFocusNumber()
+// The edit is then to show what it was taken for.
+void CQXTextDlg::OnKillFocusAngle()
 {
-    OnChangeAngle();
-    if (record_->Angle != 0) return;
+    const auto angle = ReadAngle(Item(IDC_TEXT_ANGLE).Text());
+    if (!angle) {
+        if (!IsLeavingFor(GetFocus())) Refuse(IDC_TEXT_ANGLE);
+        return;
+    }
+    if (*angle != record_->Angle || *angle == 0) StoreAngle(*angle);
+    EnableControls();
     const auto quiet = IgnoreControls();
-    Item(IDC_TEXT_ANGLE).SetText(FormatAngle(0));
+    Item(IDC_TEXT_ANGLE).SetText(FormatAngle(record_->Angle));
+}
+
+void CQXTextDlg::StoreAngle(std::int64_t angle)
+{
+    Change(record_->Angle, static_cast<int>(angle % kFullTurn));
+}
+
+bool CQXTextDlg::TakeShownNumbers()
+{
+    if (!OptionDialog::TakeShownNumbers()) return false;
+    const auto edit = Item(IDC_TEXT_ANGLE);
+    if (!edit.IsShown()) return true;
+    const auto angle = ReadAngle(edit.Text());
+    if (!angle) {
+        Refuse(IDC_TEXT_ANGLE);
+        return false;
+    }
+    if (*angle != record_->Angle) StoreAngle(*angle);
+    return true;
 }
 
 void CQXTextDlg::OnClickedFont()
@@ -235,11 +267,10 @@ void CQXTextDlg::OnClickedBrowseImage()
 
 void CQXTextDlg::OnChangeShadowDepth(int id)
 {
-    // A text that is no number counts as 0, so that a minus sign can be typed first.
-    const int depth = Item<wnd::Edit>(id).Signed().value_or(0);
-    if (kShadowDepths.Contains(depth))
-        Change(id == IDC_TEXT_SHADOW_X ? record_->ShadowXDepth : record_->ShadowYDepth, depth);
-    else
+    const auto edit = Item<wnd::Edit>(id);
+    if (const auto depth = edit.NumberIn(kShadowDepths))
+        Change(id == IDC_TEXT_SHADOW_X ? record_->ShadowXDepth : record_->ShadowYDepth, *depth);
+    else if (!edit.IsUnfinishedNumber())
         Refuse(id);
 }
 

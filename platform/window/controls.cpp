@@ -1,26 +1,40 @@
 #include "platform/window/controls.h"
 
+#include <charconv>
+
 namespace wnd {
 namespace {
 
-template <typename Number>
-std::optional<Number> ReadNumber(const Edit& edit)
+std::string_view Trimmed(std::string_view text)
 {
-    BOOL isNumber = FALSE;
-    const UINT value = GetDlgItemInt(edit.Parent().Handle(), edit.Id(), &isNumber, std::is_signed_v<Number>);
-    if (!isNumber) return std::nullopt;
-    return static_cast<Number>(value);
+    constexpr std::string_view kSpaces = " \t";
+    const std::size_t first = text.find_first_not_of(kSpaces);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kSpaces) - first + 1);
 }
 
 } // namespace
 
-std::optional<int> Edit::Signed() const { return ReadNumber<int>(*this); }
-std::optional<UINT> Edit::Unsigned() const { return ReadNumber<UINT>(*this); }
+std::optional<int> ReadWholeNumber(std::string_view text)
+{
+    text = Trimmed(text);
+    // from_chars takes a minus sign but no plus sign, as the user is expected to type.
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+bool IsUnfinishedNumber(std::string_view text)
+{
+    text = Trimmed(text);
+    return text.empty() || text == "-";
+}
 
 std::optional<int> Edit::NumberIn(Range range) const
 {
-    const auto value = Signed();
-    if (!value || !range.Contains(*value) || (range.Min >= 0 && !Unsigned())) return std::nullopt;
+    const auto value = Number();
+    if (!value || !range.Contains(*value)) return std::nullopt;
     return value;
 }
 

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace wnd {
 
@@ -18,6 +19,12 @@ struct Range {
     int Min;
     int Max;
 };
+
+// The whole number that a text is: decimal digits after an optional minus sign, with spaces around them.
+// Nothing for any other text, and for a number beyond an int.
+std::optional<int> ReadWholeNumber(std::string_view text);
+// A text on its way to a number: empty, or a lone minus sign.
+bool IsUnfinishedNumber(std::string_view text);
 
 class Button : public WindowRef {
 public:
@@ -32,11 +39,11 @@ class Edit : public WindowRef {
 public:
     using WindowRef::WindowRef;
 
-    // Nothing for a text that is no number of that kind.
-    std::optional<int> Signed() const;
-    std::optional<UINT> Unsigned() const;
-    // Nothing for a number outside the range either. A minus sign is read only if the range has a use for it.
+    // As ReadWholeNumber reads it.
+    std::optional<int> Number() const { return ReadWholeNumber(Text()); }
+    // Nothing for a number outside the range either.
     std::optional<int> NumberIn(Range range) const;
+    bool IsUnfinishedNumber() const { return wnd::IsUnfinishedNumber(Text()); }
     void SetSigned(int value) const { SetText(std::to_string(value)); }
     void SetUnsigned(UINT value) const { SetText(std::to_string(value)); }
 

@@ -45,6 +45,9 @@ protected:
                           this->params.WandThickness};
     }
 
+    // A user cannot type while a preview has the edits disabled.
+    static bool NoPreviewPlays(const DialogDriver& dialog) { return dialog.Item(Kind::kDelay).IsEnabled(); }
+
     // Unless the action stops it, this preview goes on for hours.
     void DuringEndlessPreview(const DialogDriver& dialog, const std::function<void()>& action)
     {
@@ -102,27 +105,81 @@ TYPED_TEST(BothAnimatedDialogs, PlayNoNumberOutOfRangeThatTheHostWritesMeanwhile
     });
 }
 
-TYPED_TEST(BothAnimatedDialogs, StoreTypedNumbersAndRefuseThoseOutOfRange)
+TYPED_TEST(BothAnimatedDialogs, StoreTypedNumbersAndRefuseThoseOutOfRangeAlsoOnOk)
 {
-    const std::tuple<int, const char*, const char*> cases[] = {{TypeParam::kDelay, "1000", "999"},
-                                                               {TypeParam::kGrain, "257", "256"},
-                                                               {TypeParam::kPasses, "0", "64"},
-                                                               {TypeParam::kWand, "-1", "7"}};
-    this->Visit([&](DialogDriver& dialog) {
-        for (const auto& [id, bad, good] : cases) {
-            const auto before = this->Numbers();
-            dialog.Item(id).SetText(bad);
-            EXPECT_TRUE(this->Refused(dialog, id));
-            dialog.Type(id, "");
-            EXPECT_TRUE(this->Refused(dialog, id));
+    struct Case {
+        int Id;
+        const char* Refused;
+        int Kept; // the number before the last key made it too large
+        int Typed;
+    };
+    const Case cases[] = {{TypeParam::kDelay, "1000", 100, 999},
+                          {TypeParam::kGrain, "257", 25, 256},
+                          {TypeParam::kPasses, "0", 3, 64},
+                          {TypeParam::kWand, "257", 25, 7}};
+    this->params.MaxPass = 3;
+    this->Confirm([&](DialogDriver& dialog) {
+        for (std::size_t row = 0; row < std::size(cases); ++row) {
+            const Case& c = cases[row];
+            SCOPED_TRACE(c.Refused);
+            dialog.Type(c.Id, c.Refused);
+            EXPECT_TRUE(this->Refused(dialog, c.Id));
+            EXPECT_EQ(dialog.Item(c.Id).Text(), c.Refused);
+            EXPECT_EQ(this->Numbers()[row], c.Kept);
+            dialog.Press(VK_RETURN);
+            EXPECT_TRUE(this->Refused(dialog, c.Id));
+            // An empty edit waits for the number to be typed, but cannot be left so.
+            dialog.Type(c.Id, "");
+            EXPECT_EQ(this->beeps.Take(), 0);
             dialog.Press(VK_TAB);
-            EXPECT_TRUE(this->Refused(dialog, id));
-            EXPECT_EQ(this->Numbers(), before);
-            dialog.Type(id, good);
+            EXPECT_TRUE(this->Refused(dialog, c.Id));
+            dialog.Type(c.Id, std::to_string(c.Typed));
         }
         EXPECT_EQ(dialog.Item<wnd::ScrollBar>(TypeParam::kWandBar).Position(), 7);
     });
     EXPECT_THAT(this->Numbers(), ElementsAre(999, 256, 64, 7));
+}
+
+constexpr Pace kPaces[] = {Pace::Quick, Pace::Slow};
+
+TYPED_TEST(BothAnimatedDialogs, TakeEveryKeyOfANumberAtAnyPaceWithAutomaticPreviews)
+{
+    this->params.UIFlags |= EFFECT_AUTOPREVIEW;
+    for (const Pace pace : kPaces) {
+        std::tie(this->params.Delay, this->params.MaxPass) = std::tuple(0, 1);
+        // Each key starts a preview, which the next key stops when it comes quickly.
+        this->Confirm(
+            [&](DialogDriver& dialog) {
+                dialog.Type(TypeParam::kGrain, "128", pace);
+                dialog.Type(TypeParam::kDelay, "10", pace);
+                dialog.Type(TypeParam::kPasses, "12", pace);
+                dialog.Type(TypeParam::kWand, "256", pace);
+                EXPECT_EQ(dialog.Item(TypeParam::kWand).Text(), "256");
+            },
+            this->NoPreviewPlays);
+        EXPECT_THAT(this->Numbers(), ElementsAre(10, 128, 12, 256));
+    }
+}
+
+TYPED_TEST(BothAnimatedDialogs, TakeKeysThatComeWhileAPreviewPlaysInTheirPlace)
+{
+    this->params.UIFlags |= EFFECT_AUTOPREVIEW;
+    for (const Pace pace : kPaces) {
+        std::tie(this->params.Delay, this->params.Grain, this->params.MaxPass) = std::tuple(0, 15, 1);
+        const int result = this->Drive(
+            [&](DialogDriver& dialog) {
+                const auto grain = dialog.Item<wnd::Edit>(TypeParam::kGrain);
+                grain.Focus();
+                grain.Select(1, 1);
+                // Each key stops a preview that would go on for minutes, and Enter ends the dialog at once.
+                std::tie(this->params.Delay, this->params.MaxPass) = std::tuple(999, 64);
+                dialog.Post(WM_COMMAND, TypeParam::kPreview);
+                TypeDuringPreviews(dialog, TypeParam::kGrain, "2\r", pace);
+            },
+            this->NoPreviewPlays);
+        EXPECT_EQ(result, 100);
+        EXPECT_EQ(this->params.Grain, 125);
+    }
 }
 
 TYPED_TEST(BothAnimatedDialogs, ScrollANumberWithinItsRange)

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 // Runs an action from the thread's message queue, until it answers that it is done.
@@ -54,6 +56,28 @@ inline void AtStartOfPreview(const DialogDriver& dialog, const std::function<voi
         action();
         return true;
     }));
+}
+
+// Types into the edit of a dialog that plays a preview already, each key while a preview plays. Quickly, the
+// keys come all at once; slowly, each comes once the one before has reached the edit and a preview plays
+// again. Previews disable the edit.
+inline void TypeDuringPreviews(const DialogDriver& dialog, int editId, std::string_view keys, Pace pace)
+{
+    const auto edit = dialog.Item<wnd::Edit>(editId);
+    std::string expected = edit.Text();
+    auto caret = static_cast<std::size_t>(edit.Selection().Max);
+    std::size_t sent = 0;
+    const QueuedAction typist([&] {
+        if (edit.IsEnabled() || edit.Text() != expected) return false;
+        const std::string_view next = keys.substr(sent, pace == Pace::Quick ? std::string_view::npos : 1);
+        SendKeys(next);
+        for (const char key : next)
+            if (key >= ' ') expected.insert(caret++, 1, key);
+        sent += next.size();
+        return sent == keys.size();
+    });
+    dialog.WaitUntil([&] { return typist.IsDone(); });
+    dialog.Settle();
 }
 
 // What a control shows, without the handling of messages that a driver's screenshot begins with.

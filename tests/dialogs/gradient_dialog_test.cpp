@@ -154,12 +154,30 @@ TEST_F(GradientDialog, RefusesStepsOutOfRangeAndStaysOpen)
                 EXPECT_TRUE(Refused(dialog, IDC_GRADIENT_STEPS));
             }
         }
+        // An empty edit waits for the number to be typed, but cannot be left so.
         dialog.Type(IDC_GRADIENT_STEPS, "");
-        EXPECT_TRUE(Refused(dialog, IDC_GRADIENT_STEPS));
+        EXPECT_EQ(beeps.Take(), 0);
         dialog.Press(VK_TAB);
+        EXPECT_TRUE(Refused(dialog, IDC_GRADIENT_STEPS));
+        dialog.Press(VK_RETURN);
         EXPECT_TRUE(Refused(dialog, IDC_GRADIENT_STEPS));
     });
     EXPECT_EQ(params.Steps, 25);
+}
+
+// A user who stays at the edit hears that the number is not yet one, and can go on typing it.
+TEST_F(GradientDialog, TakesTwelveTypedWithAPauseAfterTheOne)
+{
+    Confirm([&](DialogDriver& dialog) {
+        dialog.Type(IDC_GRADIENT_STEPS, "1");
+        EXPECT_EQ(beeps.Take(), 0);
+        dialog.WaitUntil([&] { return beeps.Take() == 1; });
+        const auto edit = dialog.Item<wnd::Edit>(IDC_GRADIENT_STEPS);
+        EXPECT_TRUE(edit.HasFocus());
+        EXPECT_EQ(std::pair(edit.Selection().Min, edit.Selection().Max), std::pair(1, 1));
+        dialog.PressKeys("2");
+    });
+    EXPECT_EQ(params.Steps, 12);
 }
 
 TEST_F(GradientDialog, RefusesALoneOneAfterAWhile)

@@ -62,9 +62,9 @@ protected:
     explicit OptionDialogFixture(UINT uiFlags) : params(RecordWith<Params>(uiFlags)) {}
 
     int Show() { return EntryPoint(owner.Handle(), &params); }
-    int Drive(const Script& script)
+    int Drive(const Script& script, const std::function<bool(const DialogDriver&)>& ready = {})
     {
-        return DriveDialog([&] { return Show(); }, script);
+        return DriveDialog([&] { return Show(); }, script, ready);
     }
 
     // These run a script that leaves the dialog open, and then cancel it or press OK.
@@ -77,12 +77,14 @@ protected:
         EXPECT_EQ(result, 101);
     }
 
-    void Confirm(const Script& script)
+    void Confirm(const Script& script, const std::function<bool(const DialogDriver&)>& ready = {})
     {
-        const int result = Drive([&](DialogDriver& dialog) {
-            script(dialog);
-            dialog.Click(IDOK);
-        });
+        const int result = Drive(
+            [&](DialogDriver& dialog) {
+                script(dialog);
+                dialog.Click(IDOK);
+            },
+            ready);
         EXPECT_EQ(result, 100);
     }
 

@@ -203,22 +203,53 @@ TEST_F(ShapeDialog, OffersAnInnerBevelOnlyForSquaresAndRectangles)
     });
 }
 
-TEST_F(ShapeDialog, ResetsARefusedNumberToZeroAndKeepsTheLastGoodOne)
+TEST_F(ShapeDialog, ShowsTheKeptNumberInPlaceOfARefusedOne)
 {
+    params.InnerThickness = -1;
+    params.ShadowYDepth = 7;
     Confirm([&](DialogDriver& dialog) {
-        dialog.Type(IDC_SHAPE_INNER_WIDTH, "5000");
-        dialog.Item(IDC_SHAPE_SHADOW_X).SetText("-5000");
-        const std::pair<int, const char*> refused[] = {
-            {IDC_SHAPE_BORDER_WIDTH, "5001"}, {IDC_SHAPE_INNER_WIDTH, ""}, {IDC_SHAPE_SHADOW_X, "-"}};
-        for (const auto& [id, text] : refused) {
-            dialog.Type(id, text);
-            EXPECT_TRUE(Refused(dialog, id));
-            EXPECT_EQ(dialog.Item(id).Text(), "0");
-        }
+        EXPECT_EQ(dialog.Item(IDC_SHAPE_INNER_WIDTH).Text(), "-1");
+        // The last key makes a number that is too large, and the one before it stays.
+        dialog.Type(IDC_SHAPE_BORDER_WIDTH, "9999");
+        EXPECT_TRUE(Refused(dialog, IDC_SHAPE_BORDER_WIDTH));
+        EXPECT_EQ(dialog.Item(IDC_SHAPE_BORDER_WIDTH).Text(), "999");
+        dialog.Item(IDC_SHAPE_SHADOW_Y).SetText("5-5");
+        EXPECT_TRUE(Refused(dialog, IDC_SHAPE_SHADOW_Y));
+        EXPECT_EQ(dialog.Item(IDC_SHAPE_SHADOW_Y).Text(), "7");
+        // A number still being typed is refused only when it is left, or on OK.
+        dialog.Type(IDC_SHAPE_INNER_WIDTH, "");
+        EXPECT_EQ(beeps.Take(), 0);
+        dialog.Press(VK_TAB);
+        EXPECT_TRUE(Refused(dialog, IDC_SHAPE_INNER_WIDTH));
+        EXPECT_EQ(dialog.Item(IDC_SHAPE_INNER_WIDTH).Text(), "-1");
+        dialog.Press(VK_RETURN);
+        EXPECT_TRUE(Refused(dialog, IDC_SHAPE_INNER_WIDTH));
+        dialog.Type(IDC_SHAPE_INNER_WIDTH, "3");
+        dialog.Type(IDC_SHAPE_SHADOW_X, "-");
+        EXPECT_EQ(beeps.Take(), 0);
+        dialog.Press(VK_RETURN);
+        EXPECT_TRUE(Refused(dialog, IDC_SHAPE_SHADOW_X));
+        EXPECT_EQ(dialog.Item(IDC_SHAPE_SHADOW_X).Text(), "0");
     });
-    EXPECT_EQ(params.BorderThickness, 500);
-    EXPECT_EQ(params.InnerThickness, 5000);
-    EXPECT_EQ(params.ShadowXDepth, -5000);
+    EXPECT_EQ(
+        std::tuple(params.BorderThickness, params.InnerThickness, params.ShadowXDepth, params.ShadowYDepth),
+        std::tuple(999, 3, 0, 7));
+}
+
+TEST_F(ShapeDialog, TakesNegativeOffsetsTypedAKeyAtATime)
+{
+    params.Bitmap = nullptr;
+    for (const Pace pace : {Pace::Quick, Pace::Slow}) {
+        Confirm([&](DialogDriver& dialog) {
+            dialog.Type(IDC_SHAPE_SHADOW_X, "-12", pace);
+            dialog.Type(IDC_SHAPE_SHADOW_Y, "-5000", pace);
+            EXPECT_EQ(beeps.Take(), 0);
+            ShapeDlgParams shown = params;
+            std::tie(shown.ShadowXDepth, shown.ShadowYDepth) = std::pair(-12, -5000);
+            EXPECT_TRUE(PreviewShows(dialog, shown));
+        });
+        EXPECT_EQ(std::pair(params.ShadowXDepth, params.ShadowYDepth), std::pair(-12, -5000));
+    }
 }
 
 TEST_F(ShapeDialog, OffersNoTilesWithoutARecordForTheirImage)

@@ -205,16 +205,58 @@ TEST_F(TextDialog, KeepsTheAngleWithinATurnAndWrapsWordsOnlyWithoutOne)
     });
 }
 
-TEST_F(TextDialog, RefusesShadowDepthsOutOfRange)
+TEST_F(TextDialog, ShowsTheAngleThatItTookOnceTheEditIsLeft)
+{
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"45,5", 455, "45.50"}, {"9999", 2790, "279.00"}, {"-0.05", 0, "0.00"}, {"12.", 120, "12.00"}};
+    Visit([&](DialogDriver& dialog) {
+        for (const auto& [typed, angle, shown] : cases) {
+            dialog.Type(IDC_TEXT_ANGLE, typed);
+            EXPECT_EQ(dialog.Item(IDC_TEXT_ANGLE).Text(), typed);
+            dialog.Press(VK_TAB);
+            EXPECT_EQ(params.Angle, angle);
+            EXPECT_EQ(dialog.Item(IDC_TEXT_ANGLE).Text(), shown);
+        }
+        EXPECT_EQ(beeps.Take(), 0);
+        for (const char* junk : {"1e3", "5-5", "0x10"}) {
+            dialog.Item(IDC_TEXT_ANGLE).SetText(junk);
+            EXPECT_TRUE(Refused(dialog, IDC_TEXT_ANGLE)) << junk;
+            dialog.Press(VK_RETURN);
+            EXPECT_TRUE(Refused(dialog, IDC_TEXT_ANGLE)) << junk;
+        }
+        dialog.Type(IDC_TEXT_ANGLE, "-");
+        EXPECT_EQ(beeps.Take(), 0);
+        dialog.Press(VK_TAB);
+        EXPECT_TRUE(Refused(dialog, IDC_TEXT_ANGLE));
+        EXPECT_EQ(params.Angle, 120);
+    });
+}
+
+TEST_F(TextDialog, TakesSignedDepthsAKeyAtATimeAndRefusesOthersAlsoOnOk)
 {
     Confirm([&](DialogDriver& dialog) {
-        dialog.Type(IDC_TEXT_SHADOW_X, "-5000");
-        for (const char* text : {"5001", "-5001"}) {
-            dialog.Item(IDC_TEXT_SHADOW_X).SetText(text);
-            EXPECT_TRUE(Refused(dialog, IDC_TEXT_SHADOW_X)) << text;
+        for (const Pace pace : {Pace::Quick, Pace::Slow}) {
+            dialog.Type(IDC_TEXT_SHADOW_X, "-5000", pace);
+            EXPECT_EQ(params.ShadowXDepth, -5000);
         }
+        EXPECT_EQ(beeps.Take(), 0);
+        // The last key makes a number that is too large.
+        dialog.Type(IDC_TEXT_SHADOW_Y, "6000");
+        EXPECT_TRUE(Refused(dialog, IDC_TEXT_SHADOW_Y));
+        EXPECT_EQ(params.ShadowYDepth, 600);
+        dialog.Press(VK_RETURN);
+        EXPECT_TRUE(Refused(dialog, IDC_TEXT_SHADOW_Y));
+        for (const char* junk : {"5-5", "+3", "-5001", "2147483648"}) {
+            dialog.Item(IDC_TEXT_SHADOW_Y).SetText(junk);
+            EXPECT_TRUE(Refused(dialog, IDC_TEXT_SHADOW_Y)) << junk;
+        }
+        dialog.Type(IDC_TEXT_SHADOW_Y, "-");
+        EXPECT_EQ(beeps.Take(), 0);
+        dialog.Press(VK_TAB);
+        EXPECT_TRUE(Refused(dialog, IDC_TEXT_SHADOW_Y));
+        dialog.Type(IDC_TEXT_SHADOW_Y, "-7");
     });
-    EXPECT_EQ(params.ShadowXDepth, -5000);
+    EXPECT_EQ(std::pair(params.ShadowXDepth, params.ShadowYDepth), std::pair(-5000, -7));
 }
 
 TEST_F(TextDialog, HandsOverTheFontItMadeOnlyIfFontsWereOnOffer)

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -38,6 +40,7 @@ std::vector<HWND> ShowingDialogs()
 
 struct Drive {
     std::function<void(DialogDriver&)> Script;
+    std::function<bool(const DialogDriver&)> Ready;
     std::vector<HWND> EarlierDialogs = ShowingDialogs();
     UINT_PTR Timer = 0;
     HWND Dialog = nullptr;
@@ -55,11 +58,13 @@ void Abandon(Drive& drive, const std::exception_ptr& failure)
 
 void StartScript(Drive& drive)
 {
+    HWND found = nullptr;
     for (const HWND dialog : ShowingDialogs())
-        if (std::ranges::count(drive.EarlierDialogs, dialog) == 0) drive.Dialog = dialog;
-    if (!drive.Dialog) return;
+        if (std::ranges::count(drive.EarlierDialogs, dialog) == 0) found = dialog;
+    DialogDriver driver(found);
+    if (!found || (drive.Ready && !drive.Ready(driver))) return;
+    drive.Dialog = found;
     try {
-        DialogDriver driver(drive.Dialog);
         drive.Script(driver);
     } catch (...) {
         Abandon(drive, std::current_exception());
@@ -103,6 +108,30 @@ HTREEITEM FindItem(wnd::TreeView tree, HTREEITEM first, LPARAM data)
     return nullptr;
 }
 
+INPUT KeyInput(WORD key, DWORD flags = 0)
+{
+    return {.type = INPUT_KEYBOARD, .ki = {.wVk = key, .dwFlags = flags}};
+}
+
+// The keys that the keyboard sends for a character.
+std::vector<INPUT> CharacterInput(char character)
+{
+    constexpr std::pair<char, WORD> kKeys[] = {{'\b', VK_BACK}, {'\t', VK_TAB}, {'\r', VK_RETURN}};
+    for (const auto& [control, key] : kKeys)
+        if (character == control) return {KeyInput(key), KeyInput(key, KEYEVENTF_KEYUP)};
+    const INPUT key{.type = INPUT_KEYBOARD,
+                    .ki = {.wScan = static_cast<BYTE>(character), .dwFlags = KEYEVENTF_UNICODE}};
+    INPUT release = key;
+    release.ki.dwFlags |= KEYEVENTF_KEYUP;
+    return {key, release};
+}
+
+void SendInputs(std::vector<INPUT> keys)
+{
+    if (SendInput(keys.size(), keys.data(), sizeof(INPUT)) != keys.size())
+        throw std::runtime_error("The keys could not be sent");
+}
+
 Canvas Capture(wnd::WindowRef dialog, const RECT& onScreen)
 {
     return Canvas::CopyOf(gdi::WholeWindowDcOf(dialog.Handle()).get(),
@@ -111,9 +140,18 @@ Canvas Capture(wnd::WindowRef dialog, const RECT& onScreen)
 
 } // namespace
 
-int DriveDialog(const std::function<int()>& show, const std::function<void(DialogDriver&)>& script)
+void SendKeys(std::string_view text)
 {
-    Drive drive{.Script = script};
+    std::vector<INPUT> keys;
+    for (const char character : text)
+        std::ranges::copy(CharacterInput(character), std::back_inserter(keys));
+    SendInputs(std::move(keys));
+}
+
+int DriveDialog(const std::function<int()>& show, const std::function<void(DialogDriver&)>& script,
+                const std::function<bool(const DialogDriver&)>& ready)
+{
+    Drive drive{.Script = script, .Ready = ready};
     const int result = Run(drive, show);
     if (!drive.Dialog) throw std::runtime_error("No dialog showed; the result was " + std::to_string(result));
     return result;
@@ -150,22 +188,26 @@ void DialogDriver::ClickAndDrive(int id, const std::function<void(DialogDriver&)
 
 void DialogDriver::Press(UINT key) const
 {
-    constexpr LPARAM kPressed = 1;
-    constexpr LPARAM kReleased = MAKELPARAM(1, KF_UP | KF_REPEAT);
-    WindowRef(GetFocus()).Post(WM_KEYDOWN, key, kPressed);
-    Settle();
-    WindowRef(GetFocus()).Post(WM_KEYUP, key, kReleased);
+    SendInputs({KeyInput(key), KeyInput(key, KEYEVENTF_KEYUP)});
     Settle();
 }
 
-void DialogDriver::Type(int editId, std::string_view text) const
+void DialogDriver::PressKeys(std::string_view text, Pace pace) const
+{
+    if (pace == Pace::Quick) SendKeys(text);
+    for (std::size_t key = 0; pace == Pace::Slow && key < text.size(); ++key) {
+        SendKeys(text.substr(key, 1));
+        Settle();
+    }
+    Settle();
+}
+
+void DialogDriver::Type(int editId, std::string_view text, Pace pace) const
 {
     const wnd::Edit edit(Usable(editId).Handle());
     edit.Focus();
     edit.SelectAll();
-    for (const char character : text.empty() ? "\b" : text)
-        edit.Send(WM_CHAR, static_cast<BYTE>(character));
-    Settle();
+    PressKeys(text.empty() ? "\b" : text, pace);
 }
 
 void DialogDriver::Choose(int comboBoxId, int index) const

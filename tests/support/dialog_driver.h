@@ -19,8 +19,12 @@
 #include <string_view>
 #include <vector>
 
+// How fast keys come. Quickly, they all wait in the queue before the dialog handles the first; slowly, the
+// dialog has handled each, and whatever it started, before the next comes.
+enum class Pace { Quick, Slow };
+
 // The input functions throw for a control that is hidden or disabled, and return when the dialog has
-// answered.
+// answered. Keys come from the keyboard, and so go to whichever window has the focus when they are read.
 class DialogDriver : public wnd::WindowRef {
 public:
     using WindowRef::WindowRef;
@@ -28,10 +32,12 @@ public:
     void Click(int id) const;
     // Runs the script on the dialog that the button opens.
     void ClickAndDrive(int id, const std::function<void(DialogDriver&)>& script) const;
-    // A key such as VK_TAB, to the control that has the focus.
+    // A key such as VK_TAB.
     void Press(UINT key) const;
-    // Over the edit's present text, one character at a time. No text deletes it.
-    void Type(int editId, std::string_view text) const;
+    // A key for each character, as SendKeys sends them.
+    void PressKeys(std::string_view text, Pace pace = Pace::Quick) const;
+    // Over the edit's present text, which is selected first. No text deletes it.
+    void Type(int editId, std::string_view text, Pace pace = Pace::Quick) const;
     void Choose(int comboBoxId, int index) const;
     // Selects the item with that data.
     void ChooseInTree(int treeId, LPARAM data) const;
@@ -56,9 +62,15 @@ private:
     WindowRef Usable(int id) const;
 };
 
+// Sends the keys for the characters, and returns before they are handled. "\b" is Backspace, "\t" Tab and
+// "\r" Enter.
+void SendKeys(std::string_view text);
+
 // Calls `show`, runs the script once its dialog is showing, and answers what `show` does. Throws when no
-// dialog showed, or when the script left it open.
-int DriveDialog(const std::function<int()>& show, const std::function<void(DialogDriver&)>& script);
+// dialog showed, or when the script left it open. The script starts from whatever loop handles the dialog's
+// messages then, or, with a condition, once that holds: as a user would wait until a control can be used.
+int DriveDialog(const std::function<int()>& show, const std::function<void(DialogDriver&)>& script,
+                const std::function<bool(const DialogDriver&)>& ready = {});
 
 // For a call that is to fail: throws if a dialog shows.
 int WithoutDialog(const std::function<int()>& show);
