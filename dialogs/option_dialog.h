@@ -5,6 +5,7 @@
 #include "dialogs/controls/base_dialog.h"
 #include "dialogs/controls/color_button.h"
 #include "libraries/result_codes.h"
+#include "platform/window/controls.h"
 
 #include <windows.h>
 
@@ -104,6 +105,11 @@ private:
         COLORREF* Field = nullptr;
     };
 
+    struct BoundNumber {
+        int* Field;
+        wnd::Range Range;
+    };
+
     int RunWithFlags(UINT uiFlags);
     bool OnDrawItem(const DRAWITEMSTRUCT& item);
     void OnColorNotify(const ValueNotify& notify);
@@ -112,10 +118,5 @@ private:
     UINT uiFlags_ = 0;
     int failure_ = RESULT_COMMON_DIALOG_FAILED;
     std::map<int, BoundColorButton> colorButtons_;
-    struct BoundNumber {
-        int* Field;
-        wnd::Range Range;
-    };
-
     std::map<int, BoundNumber> numberEdits_;
 };

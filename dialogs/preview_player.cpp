@@ -23,8 +23,9 @@ int CALLBACK PreviewPlayer::PreviewStatusCallback(int /*percent*/, void* player)
             self.Stop();
             break;
         }
-        // The same message, even if another has come in between.
-        if (PeekMessageA(&message, message.hwnd, message.message, message.message, PM_REMOVE))
+        // The same message, even if another has come in between, or any when that one has gone.
+        if (PeekMessageA(&message, message.hwnd, message.message, message.message, PM_REMOVE) ||
+            PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
             self.Process(message);
     }
     return self.MayGoOn() ? RESULT_SUCCESS : RESULT_USER_ABORT;
