@@ -1,5 +1,7 @@
 #include "dialogs/angle_text.h"
 
+#include "platform/window/controls.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -17,14 +19,6 @@ bool Take(std::string_view& text, std::string_view characters)
 
 bool StartsWithDigit(std::string_view text) { return !text.empty() && text[0] >= '0' && text[0] <= '9'; }
 
-std::string_view Trimmed(std::string_view text)
-{
-    constexpr std::string_view kSpaces = " \t";
-    const std::size_t first = text.find_first_not_of(kSpaces);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kSpaces) - first + 1);
-}
-
 // The user's own way with decimals is as good as the one the dialog shows.
 constexpr std::string_view kDecimalSigns = ".,";
 
@@ -40,7 +34,7 @@ std::string FormatAngle(int tenths)
 // By hand, since the run time's conversions follow the host's locale and a double holds no tenth exactly.
 std::optional<std::int64_t> ReadAngle(std::string_view text)
 {
-    text = Trimmed(text);
+    text = wnd::Trimmed(text);
     const bool negative = Take(text, "-");
 
     std::int64_t degrees = 0;
@@ -61,7 +55,7 @@ std::optional<std::int64_t> ReadAngle(std::string_view text)
 
 bool IsUnfinishedAngle(std::string_view text)
 {
-    text = Trimmed(text);
+    text = wnd::Trimmed(text);
     Take(text, "-");
     Take(text, kDecimalSigns);
     return text.empty();

@@ -3,7 +3,6 @@
 #include <charconv>
 
 namespace wnd {
-namespace {
 
 std::string_view Trimmed(std::string_view text)
 {
@@ -12,8 +11,6 @@ std::string_view Trimmed(std::string_view text)
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(kSpaces) - first + 1);
 }
-
-} // namespace
 
 std::optional<int> ReadWholeNumber(std::string_view text)
 {

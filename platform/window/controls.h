@@ -20,6 +20,8 @@ struct Range {
     int Max;
 };
 
+// Without the spaces and tabs around it, which a user does not see as part of what was typed.
+std::string_view Trimmed(std::string_view text);
 // The whole number that a text is: decimal digits after an optional minus sign, with spaces around them.
 // Nothing for any other text, and for a number beyond an int.
 std::optional<int> ReadWholeNumber(std::string_view text);
