@@ -163,8 +163,12 @@ TYPED_TEST(BothAnimatedDialogs, TakeEveryKeyOfANumberAtAnyPaceWithAutomaticPrevi
 
 TYPED_TEST(BothAnimatedDialogs, TakeKeysThatComeWhileAPreviewPlaysInTheirPlace)
 {
-    this->params.UIFlags |= EFFECT_AUTOPREVIEW;
-    for (const Pace pace : kPaces) {
+    // Without automatic previews, no key comes after the first has stopped the only one.
+    const std::pair<UINT, Pace> cases[] = {
+        {EFFECT_AUTOPREVIEW, Pace::Quick}, {EFFECT_AUTOPREVIEW, Pace::Slow}, {0, Pace::Quick}};
+    const UINT flags = this->params.UIFlags;
+    for (const auto& [autoPreview, pace] : cases) {
+        this->params.UIFlags = flags | autoPreview;
         std::tie(this->params.Delay, this->params.Grain, this->params.MaxPass) = std::tuple(0, 15, 1);
         const int result = this->Drive(
             [&](DialogDriver& dialog) {
