@@ -86,11 +86,13 @@ void CQXGradientDlg::FillControls()
 
 bool CQXGradientDlg::HandleMessage(wnd::Message& message)
 {
-    return wnd::Dispatch(*this, message,
-                         wnd::OnTreeSelection(IDC_GRADIENT_TREE, &CQXGradientDlg::OnSelChangedGradientTree),
-                         wnd::OnCommand(IDC_GRADIENT_STEPS, EN_CHANGE, &CQXGradientDlg::OnChangeSteps),
-                         wnd::OnCommand(IDC_GRADIENT_STEPS, EN_KILLFOCUS, &CQXGradientDlg::OnKillFocusSteps),
-                         wnd::On<WM_TIMER>(&CQXGradientDlg::OnTimer)) ||
+    return wnd::Dispatch(
+               *this, message,
+               wnd::OnNotify(IDC_GRADIENT_TREE, NM_CUSTOMDRAW, &CQXGradientDlg::OnCustomDrawStyleTree),
+               wnd::OnTreeSelection(IDC_GRADIENT_TREE, &CQXGradientDlg::OnSelChangedGradientTree),
+               wnd::OnCommand(IDC_GRADIENT_STEPS, EN_CHANGE, &CQXGradientDlg::OnChangeSteps),
+               wnd::OnCommand(IDC_GRADIENT_STEPS, EN_KILLFOCUS, &CQXGradientDlg::OnKillFocusSteps),
+               wnd::On<WM_TIMER>(&CQXGradientDlg::OnTimer)) ||
            OptionDialog::HandleMessage(message);
 }
 

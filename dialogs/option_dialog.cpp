@@ -1,6 +1,7 @@
 #include "dialogs/option_dialog.h"
 
 #include "dialogs/control_layout.h"
+#include "dialogs/style_tree.h"
 #include "libraries/kernel/owners.h"
 #include "platform/gdi/geometry.h"
 #include "platform/window/wait_cursor.h"
@@ -130,6 +131,8 @@ bool OptionDialog::IsLeavingFor(HWND focus) const
     // The user remains free to turn to another window, and to give up.
     return HasEnded() || !IsChild(Handle(), focus) || GetDlgCtrlID(focus) == IDCANCEL;
 }
+
+LRESULT OptionDialog::OnCustomDrawStyleTree(NMTVCUSTOMDRAW& draw) { return DrawStyleTreeItem(draw); }
 
 void OptionDialog::RequireNumber(int editId)
 {

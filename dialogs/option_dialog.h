@@ -9,6 +9,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <initializer_list>
 #include <map>
 #include <type_traits>
@@ -84,6 +86,9 @@ protected:
     void RequireNumber(int editId);
     // Whether the focus has gone to a place from which an edit that was left is not to take it back.
     bool IsLeavingFor(HWND focus) const;
+
+    // For the NM_CUSTOMDRAW of a tree of styles, which keeps the chosen one in sight.
+    LRESULT OnCustomDrawStyleTree(NMTVCUSTOMDRAW& draw);
 
     // An edit that shows a whole number of the range, which the field holds.
     void BindNumberEdit(int editId, int& field, wnd::Range range) { numberEdits_[editId] = {&field, range}; }

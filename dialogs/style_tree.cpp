@@ -23,6 +23,15 @@ HTREEITEM AppendClass(wnd::TreeView tree, const ClassTableEntry& styleClass, int
     return found;
 }
 
+// Halfway from a button's face to its shadow, as dark as the face is in the classic scheme.
+COLORREF InactiveSelectionColor()
+{
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+    return RGB((GetRValue(face) + GetRValue(shadow)) / 2, (GetGValue(face) + GetGValue(shadow)) / 2,
+               (GetBValue(face) + GetBValue(shadow)) / 2);
+}
+
 } // namespace
 
 bool FillStyleTree(wnd::TreeView tree, std::span<const ClassTableEntry> classes, UINT uiFlags, int& style)
@@ -43,4 +52,16 @@ std::optional<int> SelectedStyle(const NMTREEVIEWA& change)
 {
     if (!change.itemNew.hItem || change.itemNew.lParam == kClassData) return std::nullopt;
     return change.itemNew.lParam;
+}
+
+LRESULT DrawStyleTreeItem(NMTVCUSTOMDRAW& draw)
+{
+    if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
+    const HWND tree = draw.nmcd.hdr.hwndFrom;
+    const bool chosen = draw.nmcd.dwDrawStage == CDDS_ITEMPREPAINT && (draw.nmcd.uItemState & CDIS_SELECTED);
+    if (chosen && (GetFocus() != tree || !IsWindowEnabled(tree))) {
+        draw.clrText = GetSysColor(COLOR_BTNTEXT);
+        draw.clrTextBk = InactiveSelectionColor();
+    }
+    return CDRF_DODEFAULT;
 }

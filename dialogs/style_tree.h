@@ -26,3 +26,8 @@ bool FillStyleTree(wnd::TreeView tree, std::span<const ClassTableEntry> classes,
 
 // Nothing when the selection went to a class.
 std::optional<int> SelectedStyle(const NMTREEVIEWA& change);
+
+// The tree's NM_CUSTOMDRAW. While the tree is without the focus, or disabled by a preview, it marks the
+// chosen style in a grey that stands out from the tree's white: the system's own mark there is the colour of
+// a button's face, which some schemes make white too.
+LRESULT DrawStyleTreeItem(NMTVCUSTOMDRAW& draw);

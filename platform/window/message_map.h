@@ -86,7 +86,9 @@ struct CommandEntry {
 };
 
 template <typename Class, typename Result, typename Record>
-Record RecordTakenBy(Result (Class::*)(const Record&));
+const Record& RecordTakenBy(Result (Class::*)(const Record&));
+template <typename Class, typename Result, typename Record>
+Record& RecordTakenBy(Result (Class::*)(Record&));
 
 template <typename Handler>
 struct NotifyEntry {
@@ -106,7 +108,8 @@ struct NotifyEntry {
     template <typename Target>
     LRESULT Call(Target& target, const Message& message) const
     {
-        return Answer(Function, target, decode::Record<const decltype(RecordTakenBy(Function))>(message));
+        using Record = std::remove_reference_t<decltype(RecordTakenBy(Function))>;
+        return Answer(Function, target, decode::Record<Record>(message));
     }
 };
 
@@ -143,7 +146,8 @@ constexpr auto OnClicked(IdRange ids, Handler handler)
     return OnCommand(ids, BN_CLICKED, handler);
 }
 
-// The handler may take the notification's record, by reference to const.
+// The handler may take the notification's record, by reference to const, or by plain reference for one that
+// answers through it, such as custom draw.
 template <typename Handler>
 constexpr auto OnNotify(IdRange ids, UINT code, Handler handler)
 {

@@ -27,6 +27,14 @@ HWND ControlBehind(const Message& message)
     }
 }
 
+// A control that asks how to draw itself reports no input, so it is answered even while its parent ignores
+// the controls.
+bool IsDrawing(const Message& message)
+{
+    return message.Id == WM_DRAWITEM ||
+           (message.Id == WM_NOTIFY && decode::Record<const NMHDR>(message).code == NM_CUSTOMDRAW);
+}
+
 HWND CreateHandle(const char* className, const CreateParams& params, void* creationData)
 {
     const RECT& bounds = params.Bounds;
@@ -133,7 +141,7 @@ bool Window::Route(Message& message)
             return true;
         }
     }
-    if (IgnoresControls() && message.Id != WM_DRAWITEM) return false;
+    if (IgnoresControls() && !IsDrawing(message)) return false;
     return HandleMessage(message);
 }
 
