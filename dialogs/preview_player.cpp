@@ -3,6 +3,8 @@
 #include "libraries/kernel/owners.h"
 #include "platform/scoped_value.h"
 
+#include <windowsx.h>
+
 void PreviewPlayer::Play(int maxPass, const std::function<int(int pass)>& paintPass)
 {
     const ScopedValue busy(Busy, true);
@@ -19,7 +21,7 @@ int CALLBACK PreviewPlayer::PreviewStatusCallback(int /*percent*/, void* player)
     const krn::ScopedStatusCallback noProgress(nullptr, nullptr);
     MSG message{};
     while (self.MayGoOn() && PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) {
-        if (self.IsTypedAhead(message)) {
+        if (self.IsInputAhead(message)) {
             self.Stop();
             break;
         }
@@ -32,13 +34,25 @@ int CALLBACK PreviewPlayer::PreviewStatusCallback(int /*percent*/, void* player)
 }
 
 // The keyboard's messages go to the window with the focus when they are taken from the queue, so a key that
-// stays there reaches the control that had the focus before the preview took it.
-bool PreviewPlayer::IsTypedAhead(const MSG& message) const
+// stays there reaches the control that had the focus before the preview took it. A click goes to the window
+// under the pointer then: the dialog itself while the control there is disabled, and later the control.
+bool PreviewPlayer::IsInputAhead(const MSG& message) const
 {
-    const bool pressed = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
     const HWND dialog = dialog_.Handle();
-    return pressed && message.wParam != VK_ESCAPE &&
-           (message.hwnd == dialog || IsChild(dialog, message.hwnd));
+    if (message.hwnd != dialog && !IsChild(dialog, message.hwnd)) return false;
+    switch (message.message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: return message.wParam != VK_ESCAPE;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN: {
+        const POINT point{GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)};
+        const HWND control =
+            message.hwnd == dialog ? ChildWindowFromPointEx(dialog, point, CWP_SKIPINVISIBLE) : nullptr;
+        return control && control != dialog && !IsWindowEnabled(control);
+    }
+    default: return false;
+    }
 }
 
 void PreviewPlayer::Process(MSG& message)

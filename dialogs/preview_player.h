@@ -13,7 +13,9 @@ public:
 
     // Calls `paintPass` with 1 to `maxPass` while it answers RESULT_SUCCESS. Stop, Esc, the end of the dialog
     // and WM_QUIT, which is posted again, each end the play at the effect's next step. So does any other key
-    // that is pressed in the dialog, which is left waiting for the control that is given the focus back.
+    // that is pressed in the dialog, which is left waiting for the control that is given the focus back, and
+    // a click on a control that the play has disabled, which is left for the control once it is enabled
+    // again.
     void Play(int maxPass, const std::function<int(int pass)>& paintPass);
     void Stop() { StopRequested = true; }
     bool IsPlaying() const { return Busy; }
@@ -22,7 +24,7 @@ private:
     static int CALLBACK PreviewStatusCallback(int percent, void* player);
 
     bool MayGoOn() const { return !StopRequested && !dialog_.HasEnded(); }
-    bool IsTypedAhead(const MSG& message) const;
+    bool IsInputAhead(const MSG& message) const;
     void Process(MSG& message);
 
     const wnd::Dialog& dialog_;

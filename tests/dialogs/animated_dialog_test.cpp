@@ -186,6 +186,22 @@ TYPED_TEST(BothAnimatedDialogs, TakeKeysThatComeWhileAPreviewPlaysInTheirPlace)
     }
 }
 
+// The user need not wait for the preview to end before turning to another number.
+TYPED_TEST(BothAnimatedDialogs, GiveAClickOnAControlThatAPreviewDisabledToItWhenItStops)
+{
+    const int result = this->Drive([&](DialogDriver& dialog) {
+        const auto grain = dialog.Item(TypeParam::kGrain);
+        // A single pass, which would end by itself after some seconds.
+        std::tie(this->params.Delay, this->params.Grain) = std::tuple(QueuedAction::kStepDelayMs, 1);
+        dialog.Post(WM_COMMAND, TypeParam::kPreview);
+        AtStartOfPreview(dialog, [&] { SendClick(grain); });
+        EXPECT_TRUE(grain.HasFocus());
+        dialog.PressKeys("\b\b7\r");
+    });
+    EXPECT_EQ(result, 100);
+    EXPECT_EQ(this->Numbers(), (std::array{0, 7, 1, 0}));
+}
+
 TYPED_TEST(BothAnimatedDialogs, ScrollANumberWithinItsRange)
 {
     constexpr std::pair<WPARAM, int> kSteps[] = {

@@ -148,6 +148,22 @@ void SendKeys(std::string_view text)
     SendInputs(std::move(keys));
 }
 
+void SendClick(wnd::WindowRef control)
+{
+    const RECT bounds = control.ScreenRect();
+    // Absolute positions run from 0 to 65535 across the primary screen.
+    const auto scaled = [](LONG position, int metric) {
+        return static_cast<LONG>(MulDiv(position, 65535, GetSystemMetrics(metric) - 1));
+    };
+    const LONG x = scaled((bounds.left + bounds.right) / 2, SM_CXSCREEN);
+    const LONG y = scaled((bounds.top + bounds.bottom) / 2, SM_CYSCREEN);
+    const auto mouse = [&](DWORD button) {
+        return INPUT{.type = INPUT_MOUSE,
+                     .mi = {.dx = x, .dy = y, .dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | button}};
+    };
+    SendInputs({mouse(0), mouse(MOUSEEVENTF_LEFTDOWN), mouse(MOUSEEVENTF_LEFTUP)});
+}
+
 int DriveDialog(const std::function<int()>& show, const std::function<void(DialogDriver&)>& script,
                 const std::function<bool(const DialogDriver&)>& ready)
 {

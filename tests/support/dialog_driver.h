@@ -65,6 +65,9 @@ private:
 // Sends the keys for the characters, and returns before they are handled. "\b" is Backspace, "\t" Tab and
 // "\r" Enter.
 void SendKeys(std::string_view text);
+// Moves the pointer to the middle of the control, enabled or not, and presses and releases the left button
+// there. Returns before the mouse's messages are handled.
+void SendClick(wnd::WindowRef control);
 
 // Calls `show`, runs the script once its dialog is showing, and answers what `show` does. Throws when no
 // dialog showed, or when the script left it open. The script starts from whatever loop handles the dialog's
