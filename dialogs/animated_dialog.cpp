@@ -108,7 +108,7 @@ void AnimatedDialog::OnChangeValueEdit(int id)
 
 void AnimatedDialog::OnKillFocusEdit(int id)
 {
-    if (const ValueRow* const row = RowWith(&ValueControls::EditId, id)) OnKillFocusValueEdit(*row);
+    if (RowWith(&ValueControls::EditId, id)) RequireNumber(id);
 }
 
 void AnimatedDialog::OnHScroll(const wnd::ScrollRequest& request)

@@ -77,7 +77,6 @@ protected:
     bool Validate(const ValueRow& row);
     // Whether the numbers may be stored now that this one was edited.
     virtual bool ValidateValues(const ValueRow& row) { return Validate(row); }
-    virtual void OnKillFocusValueEdit(const ValueRow& row) = 0;
 
     // Plays the preview by PlayPasses. The controls are disabled meanwhile.
     virtual void RunPreview() = 0;

@@ -220,12 +220,6 @@ bool CQXEffectDlg::ValidateValues(const ValueRow& /*row*/)
     return std::ranges::all_of(Rows(), [this](const ValueRow& row) { return Validate(row); });
 }
 
-void CQXEffectDlg::OnKillFocusValueEdit(const ValueRow& row)
-{
-    const int id = row.Controls.EditId;
-    if (!IsLeavingFor(GetFocus()) && !Item<wnd::Edit>(id).NumberIn(row.Range)) Refuse(id);
-}
-
 void CQXEffectDlg::EnableEffectControls(bool enable)
 {
     DlgEnableControlRange(*this, IDC_EFFECT_PREVIEW_BUTTON, IDC_EFFECT_TRANSPARENT_COLOR, enable);

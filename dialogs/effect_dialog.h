@@ -27,7 +27,6 @@ private:
     int InitControls() override;
     bool HandleMessage(wnd::Message& message) override;
     bool ValidateValues(const ValueRow& row) override;
-    void OnKillFocusValueEdit(const ValueRow& row) override;
     void EnableEffectControls(bool enable) override;
     void OnColorChanged(int id) override;
     void RunPreview() override;

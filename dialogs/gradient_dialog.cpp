@@ -133,7 +133,12 @@ void CQXGradientDlg::OnChangeSteps()
         AcceptSteps();
 }
 
-void CQXGradientDlg::OnKillFocusSteps() { RequireNumber(IDC_GRADIENT_STEPS); }
+// A lone 1 is then refused at once.
+void CQXGradientDlg::OnKillFocusSteps()
+{
+    KillTimer(Handle(), kStepsTimer);
+    RequireNumber(IDC_GRADIENT_STEPS);
+}
 
 // Only a lone 1 keeps the timer going.
 void CQXGradientDlg::OnTimer(UINT_PTR timer)

@@ -136,7 +136,12 @@ LRESULT OptionDialog::OnCustomDrawStyleTree(NMTVCUSTOMDRAW& draw) { return DrawS
 
 void OptionDialog::RequireNumber(int editId)
 {
-    if (!IsLeavingFor(GetFocus()) && !Item<wnd::Edit>(editId).Number()) RefuseNumber(editId);
+    if (!IsLeavingFor(GetFocus()) && !ShowsAcceptedText(editId)) RefuseNumber(editId);
+}
+
+bool OptionDialog::ShowsAcceptedText(int editId) const
+{
+    return Item<wnd::Edit>(editId).NumberIn(numberEdits_.at(editId).Range).has_value();
 }
 
 void OptionDialog::ShowHeldNumber(int editId)

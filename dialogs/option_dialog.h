@@ -81,9 +81,11 @@ protected:
     // Refuses what was typed into an edit for a whole number. The Shape dialog first puts back the number
     // held.
     virtual void RefuseNumber(int editId) { Refuse(editId); }
-    // For EN_KILLFOCUS: refuses a text that is no whole number, unless the user has turned to another window
-    // or to Cancel.
+    // For EN_KILLFOCUS: refuses what the edit shows unless ShowsAcceptedText, or the user has turned to
+    // another window or to Cancel.
     void RequireNumber(int editId);
+    // Whether the edit shows a number of its range.
+    virtual bool ShowsAcceptedText(int editId) const;
     // Whether the focus has gone to a place from which an edit that was left is not to take it back.
     bool IsLeavingFor(HWND focus) const;
 

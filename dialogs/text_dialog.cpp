@@ -206,10 +206,7 @@ void CQXTextDlg::OnChangeAngle()
 void CQXTextDlg::OnKillFocusAngle()
 {
     const auto angle = ReadAngle(Item(IDC_TEXT_ANGLE).Text());
-    if (!angle) {
-        if (!IsLeavingFor(GetFocus())) Refuse(IDC_TEXT_ANGLE);
-        return;
-    }
+    if (!angle) return RequireNumber(IDC_TEXT_ANGLE);
     if (*angle != record_->Angle || *angle == 0) StoreAngle(*angle);
     EnableControls();
     const auto quiet = IgnoreControls();
@@ -219,6 +216,12 @@ void CQXTextDlg::OnKillFocusAngle()
 void CQXTextDlg::StoreAngle(std::int64_t angle)
 {
     Change(record_->Angle, static_cast<int>(angle % kFullTurn));
+}
+
+bool CQXTextDlg::ShowsAcceptedText(int editId) const
+{
+    if (editId == IDC_TEXT_ANGLE) return ReadAngle(Item(IDC_TEXT_ANGLE).Text()).has_value();
+    return OptionDialog::ShowsAcceptedText(editId);
 }
 
 bool CQXTextDlg::TakeShownNumbers()

@@ -25,6 +25,7 @@ private:
     bool HandleMessage(wnd::Message& message) override;
     void DrawPreview(HDC dc, const RECT& area) override;
     void OnOK() override;
+    bool ShowsAcceptedText(int editId) const override;
     bool TakeShownNumbers() override;
 
     void OnChangeSampleText();

@@ -19,7 +19,6 @@ private:
     void LoadKitTexts() override;
     int InitControls() override;
     bool HandleMessage(wnd::Message& message) override;
-    void OnKillFocusValueEdit(const ValueRow& row) override { RequireNumber(row.Controls.EditId); }
     void EnableEffectControls(bool enable) override;
     void DrawPreview(HDC dc, const RECT& area) override;
     void OnClickedPreview() override;

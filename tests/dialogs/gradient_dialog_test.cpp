@@ -153,6 +153,9 @@ TEST_F(GradientDialog, RefusesStepsOutOfRangeAndStaysOpen)
                 dialog.Send(WM_COMMAND, button);
                 EXPECT_TRUE(Refused(dialog, IDC_GRADIENT_STEPS));
             }
+            // Nor can the edit be left showing it.
+            dialog.Press(VK_TAB);
+            EXPECT_TRUE(Refused(dialog, IDC_GRADIENT_STEPS));
         }
         // An empty edit waits for the number to be typed, but cannot be left so.
         dialog.Type(IDC_GRADIENT_STEPS, "");
