@@ -159,6 +159,7 @@ void AnimatedDialog::OnPreviewRequest()
 
 void AnimatedDialog::RunPreviewWithControlsDisabled()
 {
+    RequireNumbersNow();
     const wnd::WaitCursor wait;
     const WindowRef focused(IsChild(Handle(), GetFocus()) ? GetFocus() : nullptr);
     if (const auto quiet = IgnoreControls(); focused) Item(IDOK).Focus();

@@ -6,6 +6,13 @@
 #include "platform/gdi/geometry.h"
 #include "platform/window/wait_cursor.h"
 
+// Posted by RequireNumber.
+constexpr UINT WM_LEFTEDIT = WM_USER + 12;
+
+template <>
+struct wnd::decode::Parameters<WM_LEFTEDIT> : As<WParam<int>> {
+};
+
 OptionDialog::OptionDialog(const OptionDialogTraits& traits, HWND parent)
     : CQXBaseDialog(traits.TemplateId, parent, traits.DlgFrom), traits_(traits)
 {
@@ -56,6 +63,7 @@ bool OptionDialog::HandleMessage(wnd::Message& message)
     return wnd::Dispatch(
                *this, message, wnd::On<WM_DRAWITEM>(&OptionDialog::OnDrawItem),
                wnd::OnClicked(traits_.PreviewButtonId, &OptionDialog::OnClickedPreview),
+               wnd::On<WM_LEFTEDIT>(&OptionDialog::OnLeftEdit),
                wnd::OnNotify(wnd::kAnyId, COLORBUTTON_COLORCHANGED, &OptionDialog::OnColorNotify)) ||
            CQXBaseDialog::HandleMessage(message);
 }
@@ -134,14 +142,32 @@ bool OptionDialog::IsLeavingFor(HWND focus) const
 
 LRESULT OptionDialog::OnCustomDrawStyleTree(NMTVCUSTOMDRAW& draw) { return DrawStyleTreeItem(draw); }
 
-void OptionDialog::RequireNumber(int editId)
-{
-    if (!IsLeavingFor(GetFocus()) && !ShowsAcceptedText(editId)) RefuseNumber(editId);
-}
+// A mouse button that went down on a button has the focus taken from it by a refusal within the same message,
+// and would still click it when it goes up.
+void OptionDialog::RequireNumber(int editId) { Post(WM_LEFTEDIT, editId); }
 
 bool OptionDialog::ShowsAcceptedText(int editId) const
 {
     return Item<wnd::Edit>(editId).NumberIn(numberEdits_.at(editId).Range).has_value();
+}
+
+void OptionDialog::RequireNumbersNow()
+{
+    MSG left{};
+    while (PeekMessageA(&left, Handle(), WM_LEFTEDIT, WM_LEFTEDIT, PM_REMOVE))
+        OnLeftEdit(static_cast<int>(left.wParam));
+}
+
+void OptionDialog::OnLeftEdit(int editId)
+{
+    const auto edit = Item(editId);
+    const HWND focus = GetFocus();
+    if (focus == edit.Handle() || IsLeavingFor(focus) || ShowsAcceptedText(editId)) return;
+    // A choice made by the same click may have disabled the edit, which the user then cannot put right.
+    if (edit.IsEnabled())
+        RefuseNumber(editId);
+    else
+        ShowHeldNumber(editId);
 }
 
 void OptionDialog::ShowHeldNumber(int editId)

@@ -81,11 +81,14 @@ protected:
     // Refuses what was typed into an edit for a whole number. The Shape dialog first puts back the number
     // held.
     virtual void RefuseNumber(int editId) { Refuse(editId); }
-    // For EN_KILLFOCUS: refuses what the edit shows unless ShowsAcceptedText, or the user has turned to
-    // another window or to Cancel.
+    // For EN_KILLFOCUS: refuses what the edit shows unless ShowsAcceptedText, once the input that took the
+    // focus from it has been handled, so that the click on OK that does so is not taken as well. The user
+    // remains free to turn to another window or to Cancel, and the edit may have taken the focus back.
     void RequireNumber(int editId);
     // Whether the edit shows a number of its range.
     virtual bool ShowsAcceptedText(int editId) const;
+    // Makes the refusals that RequireNumber has left waiting at once: for what is about to disable the edits.
+    void RequireNumbersNow();
     // Whether the focus has gone to a place from which an edit that was left is not to take it back.
     bool IsLeavingFor(HWND focus) const;
 
@@ -118,6 +121,7 @@ private:
     };
 
     int RunWithFlags(UINT uiFlags);
+    void OnLeftEdit(int editId);
     bool OnDrawItem(const DRAWITEMSTRUCT& item);
     void OnColorNotify(const ValueNotify& notify);
 

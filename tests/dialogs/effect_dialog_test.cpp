@@ -158,4 +158,21 @@ TEST_F(EffectDialog, PreviewsByItselfOnOpeningAndStartsOverAfterAChange)
     EXPECT_EQ(result, 100);
 }
 
+// The preview that the click asks for would have the edit disabled by the time that its refusal comes.
+TEST_F(EffectDialog, RefusesAnEmptyEditThatIsLeftForAStyleThatItPreviews)
+{
+    params.UIFlags |= EFFECT_AUTOPREVIEW;
+    const int result = Drive(
+        [&](DialogDriver& dialog) {
+            dialog.Type(IDC_EFFECT_DELAY, "");
+            SendClick(dialog.Item(IDC_EFFECT_TREE));
+            dialog.Settle();
+            EXPECT_NE(params.EffectStyle, 2000);
+            EXPECT_TRUE(Refused(dialog, IDC_EFFECT_DELAY));
+            dialog.Press(VK_ESCAPE);
+        },
+        [](const DialogDriver& dialog) { return dialog.Item(IDC_EFFECT_DELAY).IsEnabled(); });
+    EXPECT_EQ(result, 101);
+}
+
 } // namespace

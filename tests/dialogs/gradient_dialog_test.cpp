@@ -164,6 +164,10 @@ TEST_F(GradientDialog, RefusesStepsOutOfRangeAndStaysOpen)
         EXPECT_TRUE(Refused(dialog, IDC_GRADIENT_STEPS));
         dialog.Press(VK_RETURN);
         EXPECT_TRUE(Refused(dialog, IDC_GRADIENT_STEPS));
+        // The click that leaves it for OK is refused once, and then not taken.
+        SendClick(dialog.Item(IDOK));
+        dialog.Settle();
+        EXPECT_TRUE(Refused(dialog, IDC_GRADIENT_STEPS));
     });
     EXPECT_EQ(params.Steps, 25);
 }

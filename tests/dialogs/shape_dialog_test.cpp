@@ -236,6 +236,21 @@ TEST_F(ShapeDialog, ShowsTheKeptNumberInPlaceOfARefusedOne)
         std::tuple(999, 3, 0, 7));
 }
 
+TEST_F(ShapeDialog, StaysOpenOnAClickOnOkThatRefusesANumberStillBeingTyped)
+{
+    params.ShadowXDepth = 4;
+    Confirm([&](DialogDriver& dialog) {
+        dialog.Type(IDC_SHAPE_SHADOW_X, "-");
+        SendClick(dialog.Item(IDOK));
+        dialog.Settle();
+        ASSERT_TRUE(dialog.IsOpen());
+        EXPECT_TRUE(Refused(dialog, IDC_SHAPE_SHADOW_X));
+        EXPECT_EQ(dialog.Item(IDC_SHAPE_SHADOW_X).Text(), "4");
+        dialog.Type(IDC_SHAPE_SHADOW_X, "-9");
+    });
+    EXPECT_EQ(params.ShadowXDepth, -9);
+}
+
 TEST_F(ShapeDialog, TakesNegativeOffsetsTypedAKeyAtATime)
 {
     params.Bitmap = nullptr;
