@@ -188,12 +188,59 @@ Gesture Wheel(wnd::WindowRef dialog, Dice& dice)
             {{MoveTo(spot.OnScreen), Mouse(MOUSEEVENTF_WHEEL, notches * WHEEL_DELTA)}}};
 }
 
-Gesture JunkText(wnd::WindowRef dialog, Dice& dice)
+// As many times over as they draw attention.
+std::vector<wnd::WindowRef> EditsIn(wnd::WindowRef dialog)
 {
     auto edits = TargetsIn(dialog);
     std::erase_if(edits, [](wnd::WindowRef control) { return !IsOfClass(control, "Edit"); });
+    return edits;
+}
+
+Gesture JunkText(wnd::WindowRef dialog, Dice& dice)
+{
+    const auto edits = EditsIn(dialog);
     const Gesture typing = Typing(dice.OneOf(kJunk));
     return edits.empty() ? typing : Then(ClickOn(dice.OneOf(edits)), typing);
+}
+
+// Characters as themselves, whatever the keyboard's layout.
+Burst Letters(std::string_view text)
+{
+    Burst burst;
+    for (const char letter : text)
+        burst.insert(burst.end(), {Letter(letter), Letter(letter, KEYEVENTF_KEYUP)});
+    return burst;
+}
+
+struct EditingKey {
+    std::string_view Name;
+    WORD Key; // none for a character, which is typed as itself
+};
+
+// Besides the digits.
+constexpr EditingKey kEditingKeys[] = {{"-", 0},          {"Backspace", VK_BACK}, {"Delete", VK_DELETE},
+                                       {"Left", VK_LEFT}, {"Right", VK_RIGHT},    {"Home", VK_HOME},
+                                       {"End", VK_END}};
+
+// Two in three are digits. Quickly, the program finds them all waiting; slowly, it has answered each, and
+// whatever that started, before the next.
+Gesture KeysAtCaret(Dice& dice)
+{
+    constexpr std::string_view kDigits = "0123456789";
+    const bool slowly = dice.OneIn(2);
+    Gesture keys{"type", {}};
+    for (int count = dice.Between(1, 4); count > 0; --count) {
+        const EditingKey key =
+            dice.OneIn(3) ? dice.OneOf(kEditingKeys) : EditingKey{kDigits.substr(dice.Between(0, 9), 1), 0};
+        const Burst burst = key.Key != 0 ? KeyPress(key.Key).Bursts.front() : Letters(key.Name);
+        if (slowly || keys.Bursts.empty())
+            keys.Bursts.push_back(burst);
+        else
+            keys.Bursts.back().insert(keys.Bursts.back().end(), burst.begin(), burst.end());
+        keys.Description += ' ' + std::string(key.Name);
+    }
+    keys.Description += slowly ? " at the caret, a key at a time" : " at the caret, all at once";
+    return keys;
 }
 
 struct Habit {
@@ -201,8 +248,9 @@ struct Habit {
     Gesture (*Make)(wnd::WindowRef dialog, Dice& dice);
 };
 
-constexpr Habit kHabits[] = {{30, AnyKey},    {24, LeftClick}, {14, Drag}, {13, JunkText},   {5, DoubleClick},
-                             {4, RightClick}, {4, Shortcut},   {3, Wheel}, {3, RandomWayOut}};
+constexpr Habit kHabits[] = {{27, AnyKey},      {22, LeftClick},  {14, Drag},      {13, JunkText},
+                             {5, NumberTyping}, {5, DoubleClick}, {4, RightClick}, {4, Shortcut},
+                             {3, Wheel},        {3, RandomWayOut}};
 
 } // namespace
 
@@ -219,13 +267,21 @@ Gesture Typing(std::string_view text)
 {
     Burst burst = KeyPress(VK_END).Bursts.front();
     const Burst selection = KeyPress(VK_HOME, VK_SHIFT).Bursts.front();
+    const Burst letters = Letters(text);
     burst.insert(burst.end(), selection.begin(), selection.end());
-    for (const char letter : text)
-        burst.insert(burst.end(), {Letter(letter), Letter(letter, KEYEVENTF_KEYUP)});
+    burst.insert(burst.end(), letters.begin(), letters.end());
     return {"type \"" + std::string(text) + '"', {burst}};
 }
 
 Gesture ClickOn(wnd::WindowRef control) { return Click({control, gdi::Centre(control.ScreenRect())}, kLeft); }
+
+Gesture NumberTyping(wnd::WindowRef dialog, Dice& dice)
+{
+    Gesture keys = KeysAtCaret(dice);
+    const auto edits = EditsIn(dialog);
+    if (edits.empty() || !dice.OneIn(3)) return keys;
+    return Then(Click(SpotIn(dice.OneOf(edits), dice), kLeft), keys);
+}
 
 Gesture RandomWayOut(wnd::WindowRef dialog, Dice& dice)
 {

@@ -24,6 +24,9 @@ Gesture KeyPress(WORD key, WORD modifier = 0);
 Gesture Typing(std::string_view text);
 Gesture ClickOn(wnd::WindowRef control);
 
+// Digits, a minus sign and the keys that edit them, typed at the caret of whichever control has the focus,
+// and now and then after a click into an edit.
+Gesture NumberTyping(wnd::WindowRef dialog, Dice& dice);
 // OK or Cancel, by key or by mouse.
 Gesture RandomWayOut(wnd::WindowRef dialog, Dice& dice);
 // Anything at all, aimed mostly at the controls that can take it.

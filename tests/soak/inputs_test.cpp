@@ -137,10 +137,11 @@ TEST_P(Inputs, NeverCrashHangOrFailADialog)
         PlayUntilNothingIsLeft(round);
     std::cout << user_.TotalInputs() << " inputs: " << testing::PrintToString(user_.InputsMade())
               << "\nEndings: " << testing::PrintToString(endings_) << '\n'
-              << user_.InputsDuringPreviews() << " inputs during previews, " << helpEvents_
-              << " help events, " << beeps_.Take() << " refused values\n";
+              << user_.InputsDuringPreviews() << " inputs during previews, " << user_.TypingDuringPreviews()
+              << " of them typing, " << helpEvents_ << " help events, " << beeps_.Take()
+              << " refused values\n";
     EXPECT_EQ(user_.InputsMade().size(), std::size(kDialogKinds) + 1);
-    EXPECT_GT(user_.InputsDuringPreviews(), 0);
+    EXPECT_GT(user_.TypingDuringPreviews(), 0);
     EXPECT_GT(helpEvents_, 0);
 }
 

@@ -124,10 +124,24 @@ Gesture RandomUser::NextGesture(wnd::WindowRef dialog)
     if (!IsServers(dialog)) return AnswerSystemDialog(dialog);
 
     ++inputsMade_[dialog.Text()];
-    if (IsPlayingPreview(dialog)) {
-        ++inputsDuringPreviews_;
-        if (dice_->OneIn(5)) return RandomWayOut(dialog, *dice_);
+    if (!IsPlayingPreview(dialog)) return AnyGesture(dialog);
+    ++inputsDuringPreviews_;
+    Gesture gesture;
+    if (dice_->OneIn(5)) {
+        gesture = RandomWayOut(dialog, *dice_);
+    } else if (dice_->OneIn(2)) {
+        // The keys stop the preview, and find the control that had the focus before it played.
+        ++typingDuringPreviews_;
+        gesture = NumberTyping(dialog, *dice_);
+    } else {
+        gesture = AnyGesture(dialog);
     }
+    gesture.Description.insert(0, "while a preview plays, ");
+    return gesture;
+}
+
+Gesture RandomUser::AnyGesture(wnd::WindowRef dialog)
+{
     const WindowRef popup = OpenPopup();
     return popup && !dice_->OneIn(10) ? RandomChoice(popup, *dice_) : RandomGesture(dialog, *dice_);
 }

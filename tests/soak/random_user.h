@@ -26,16 +26,21 @@ public:
     const std::map<std::string, int>& InputsMade() const { return inputsMade_; }
     int TotalInputs() const;
     int InputsDuringPreviews() const { return inputsDuringPreviews_; }
+    // Of those, the keys of a number.
+    int TypingDuringPreviews() const { return typingDuringPreviews_; }
 
 private:
     bool HandleMessage(wnd::Message& message) override;
     void OnTurn();
     Gesture NextGesture(wnd::WindowRef dialog);
+    // Mostly aimed at a menu or a list that has dropped down, if there is one.
+    Gesture AnyGesture(wnd::WindowRef dialog);
     Gesture AnswerSystemDialog(wnd::WindowRef dialog);
 
     std::vector<std::string> files_;
     std::map<std::string, int> inputsMade_;
     int inputsDuringPreviews_ = 0;
+    int typingDuringPreviews_ = 0;
     Dice* dice_ = nullptr;
     int inputsLeft_ = 0;
     int turnsWaited_ = 0;
