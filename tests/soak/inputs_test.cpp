@@ -3,6 +3,7 @@
 #include "tests/soak/holdings.h"
 #include "tests/soak/random_settings.h"
 #include "tests/soak/random_user.h"
+#include "tests/soak/shown_numbers.h"
 #include "tests/support/beep_counter.h"
 #include "tests/support/canvas.h"
 #include "tests/support/live_objects.h"
@@ -75,12 +76,20 @@ protected:
         };
         const COLORREF color = ColorOf(images.Main.Bitmap.get());
         short result = 0;
+        const ShownNumbers shown(kind, user_.Handle());
         if (user_.Use([&] { result = kind.Show(server, user_.Handle()); }, dice, kMostInputsInRound))
             EXPECT_EQ(result, 0);
         else
             EXPECT_THAT(result, IsRefusal());
-        ++endings_[result != 0 ? "refused" : WasConfirmed(server) ? "OK" : "Cancel"];
+        const bool confirmed = result == 0 && WasConfirmed(server);
+        ++endings_[result != 0 ? "refused" : confirmed ? "OK" : "Cancel"];
         EXPECT_EQ(ColorOf(images.Main.Bitmap.get()), color);
+        // What the user saw last is what the host gets, once the dialog was confirmed: only then does the
+        // Shape dialog give back its copy.
+        if (!confirmed) return;
+        EXPECT_THAT(shown.DifferencesFrom(ObjectByName(server.get(), kind.SettingsObject).get()),
+                    testing::IsEmpty());
+        numbersCompared_ += shown.Count();
     }
 
     // Wine's caches, and this test's own counts, grow when something is reached for the first time. A leak
@@ -128,6 +137,7 @@ protected:
     RandomUser user_{FilesToBrowse()};
     std::map<std::string, int> endings_;
     int helpEvents_ = 0;
+    int numbersCompared_ = 0;
 };
 
 TEST_P(Inputs, NeverCrashHangOrFailADialog)
@@ -139,9 +149,10 @@ TEST_P(Inputs, NeverCrashHangOrFailADialog)
               << "\nEndings: " << testing::PrintToString(endings_) << '\n'
               << user_.InputsDuringPreviews() << " inputs during previews, " << user_.TypingDuringPreviews()
               << " of them typing, " << helpEvents_ << " help events, " << beeps_.Take()
-              << " refused values\n";
+              << " refused values, " << numbersCompared_ << " numbers compared on OK\n";
     EXPECT_EQ(user_.InputsMade().size(), std::size(kDialogKinds) + 1);
     EXPECT_GT(user_.TypingDuringPreviews(), 0);
+    EXPECT_GT(numbersCompared_, 0);
     EXPECT_GT(helpEvents_, 0);
 }
 

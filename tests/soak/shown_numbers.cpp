@@ -1,0 +1,121 @@
+#include "tests/soak/shown_numbers.h"
+
+#include "platform/ansi_text.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+
+namespace {
+
+constexpr std::int64_t kTenthsInTurn = 3600;
+// More than any edit takes, and few enough for the tenths to fit.
+constexpr std::size_t kMostDigits = 17;
+
+ShownNumbers* watching = nullptr;
+
+std::string_view Trimmed(std::string_view text)
+{
+    constexpr std::string_view kSpaces = " \t";
+    const std::size_t first = text.find_first_not_of(kSpaces);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kSpaces) - first + 1);
+}
+
+bool AreDigits(std::string_view text)
+{
+    return text.size() <= kMostDigits &&
+           std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::int64_t ValueOf(std::string_view digits)
+{
+    std::int64_t value = 0;
+    for (const char digit : digits)
+        value = value * 10 + (digit - '0');
+    return value;
+}
+
+// These read a text by the rules that the user is given, rather than by the dialog's own reading, which is
+// what is on trial. Digits after an optional minus sign:
+std::optional<std::int64_t> WholeNumberIn(std::string_view text)
+{
+    text = Trimmed(text);
+    const bool negative = text.starts_with('-');
+    text.remove_prefix(negative ? 1 : 0);
+    if (text.empty() || !AreDigits(text)) return std::nullopt;
+    return negative ? -ValueOf(text) : ValueOf(text);
+}
+
+// Degrees with a point or a comma among the digits, cut off after the tenths:
+std::optional<std::int64_t> TenthsIn(std::string_view text)
+{
+    text = Trimmed(text);
+    const bool negative = text.starts_with('-');
+    text.remove_prefix(negative ? 1 : 0);
+    const std::size_t point = std::min(text.find_first_of(".,"), text.size());
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = text.substr(std::min(point + 1, text.size()));
+    if (whole.size() + fraction.size() == 0 || !AreDigits(whole) || !AreDigits(fraction)) return std::nullopt;
+    const std::int64_t tenths = ValueOf(whole) * 10 + (fraction.empty() ? 0 : fraction[0] - '0');
+    return negative ? -tenths : tenths;
+}
+
+// A whole turn that the host gave is kept as long as the edit shows it; one that the user typed is dropped.
+bool Holds(const NumberEdit& edit, std::int64_t shown, long held)
+{
+    if (edit.Shows == NumberEdit::Unit::Held) return shown == held;
+    return shown == held || shown % kTenthsInTurn == held;
+}
+
+bool IsDialog(wnd::WindowRef window)
+{
+    char name[8]{};
+    GetClassNameA(window.Handle(), name, sizeof name);
+    return std::string_view(name) == "#32770";
+}
+
+} // namespace
+
+ShownNumbers::ShownNumbers(const DialogKind& kind, HWND owner)
+    : kind_(kind),
+      owner_(owner),
+      hook_(SetWindowsHookExA(WH_CBT, OnWindowEvent, nullptr, GetCurrentThreadId()))
+{
+    watching = this;
+}
+
+ShownNumbers::~ShownNumbers() { watching = nullptr; }
+
+LRESULT CALLBACK ShownNumbers::OnWindowEvent(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_DESTROYWND && watching)
+        watching->OnDestroy(wnd::WindowRef(reinterpret_cast<HWND>(wParam)));
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// The controls still live, and the dialog has stored what it took from them.
+void ShownNumbers::OnDestroy(wnd::WindowRef window) noexcept
+{
+    if (GetWindow(window.Handle(), GW_OWNER) != owner_ || !IsDialog(window)) return;
+    shown_.emplace();
+    for (const NumberEdit& edit : kind_.NumberEdits)
+        if (const auto control = window.Item(edit.Id); control && control.IsShown())
+            shown_->push_back({&edit, control.Text()});
+}
+
+std::vector<std::string> ShownNumbers::DifferencesFrom(IDispatch* settings) const
+{
+    if (!shown_) return {"The end of the dialog went unseen"};
+    std::vector<std::string> differences;
+    for (const auto& [edit, text] : *shown_) {
+        const long held = GetByName(settings, edit->Property);
+        const bool inDegrees = edit->Shows == NumberEdit::Unit::Degrees;
+        const auto shown = inDegrees ? TenthsIn(text) : WholeNumberIn(text);
+        if (shown && Holds(*edit, *shown, held)) continue;
+        differences.push_back("Edit " + std::to_string(edit->Id) + " showed \"" + text + "\", " +
+                              (shown ? "" : "which is no number, ") + "and " + Narrowed(edit->Property) +
+                              " is " + std::to_string(held) + (inDegrees ? " tenths" : ""));
+    }
+    return differences;
+}
