@@ -14,8 +14,8 @@ public:
     // Calls `paintPass` with 1 to `maxPass` while it answers RESULT_SUCCESS. Stop, Esc, the end of the dialog
     // and WM_QUIT, which is posted again, each end the play at the effect's next step. So does any other key
     // that is pressed in the dialog, which is left waiting for the control that is given the focus back, and
-    // a click on a control that the play has disabled, which is left for the control once it is enabled
-    // again.
+    // a click on a disabled control, as the play leaves most of them, which is left for the control once it
+    // is enabled again.
     void Play(int maxPass, const std::function<int(int pass)>& paintPass);
     void Stop() { StopRequested = true; }
     bool IsPlaying() const { return Busy; }
