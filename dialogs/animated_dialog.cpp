@@ -82,13 +82,7 @@ const AnimatedDialog::ValueRow* AnimatedDialog::RowWith(int ValueControls::*cont
     return row != rows_.end() ? &*row : nullptr;
 }
 
-bool AnimatedDialog::Validate(const ValueRow& row)
-{
-    const auto edit = Item<wnd::Edit>(row.Controls.EditId);
-    if (edit.NumberIn(row.Range)) return true;
-    if (!edit.IsUnfinishedNumber()) Refuse(row.Controls.EditId);
-    return false;
-}
+bool AnimatedDialog::Validate(const ValueRow& row) { return TypedNumber(row.Controls.EditId).has_value(); }
 
 void AnimatedDialog::StoreValues()
 {

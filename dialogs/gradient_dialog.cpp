@@ -129,8 +129,8 @@ void CQXGradientDlg::OnChangeSteps()
     // Too small as it stands, but the way to 10 and to 128 leads through it.
     if (StepsEdit().Number() == 1)
         SetTimer(Handle(), kStepsTimer, kSecondDigitWaitMs, nullptr);
-    else if (!StepsEdit().IsUnfinishedNumber())
-        AcceptSteps();
+    else if (const auto steps = TypedNumber(IDC_GRADIENT_STEPS))
+        Change(record_->Steps, *steps);
 }
 
 // A lone 1 is then refused at once.
@@ -154,13 +154,3 @@ void CQXGradientDlg::OnTimer(UINT_PTR timer)
 }
 
 wnd::Edit CQXGradientDlg::StepsEdit() const { return Item<wnd::Edit>(IDC_GRADIENT_STEPS); }
-
-bool CQXGradientDlg::AcceptSteps()
-{
-    const auto steps = StepsEdit().NumberIn(kSteps);
-    if (steps)
-        Change(record_->Steps, *steps);
-    else
-        Refuse(IDC_GRADIENT_STEPS);
-    return steps.has_value();
-}

@@ -31,8 +31,6 @@ private:
     bool FillGradientTree();
     void FillControls();
     wnd::Edit StepsEdit() const;
-    // Stores the typed number, or refuses it and answers false.
-    bool AcceptSteps();
 
     GradientDlgParams* record_ = nullptr;
 };

@@ -160,14 +160,20 @@ void OptionDialog::RequireNumbersNow()
 
 void OptionDialog::OnLeftEdit(int editId)
 {
-    const auto edit = Item(editId);
     const HWND focus = GetFocus();
-    if (focus == edit.Handle() || IsLeavingFor(focus) || ShowsAcceptedText(editId)) return;
-    // A choice made by the same click may have disabled the edit, which the user then cannot put right.
-    if (edit.IsEnabled())
-        RefuseNumber(editId);
-    else
+    // A choice made by the same click may have disabled the edit.
+    if (focus != Item(editId).Handle() && !IsLeavingFor(focus) && !ShowsAcceptedText(editId))
+        PutRight(editId);
+}
+
+bool OptionDialog::PutRight(int editId)
+{
+    if (!Item(editId).IsEnabled()) {
         ShowHeldNumber(editId);
+        return false;
+    }
+    RefuseNumber(editId);
+    return true;
 }
 
 void OptionDialog::ShowHeldNumber(int editId)
@@ -176,19 +182,23 @@ void OptionDialog::ShowHeldNumber(int editId)
     Item<wnd::Edit>(editId).SetSigned(*numberEdits_.at(editId).Field);
 }
 
+std::optional<int> OptionDialog::TypedNumber(int editId)
+{
+    const auto edit = Item<wnd::Edit>(editId);
+    const auto number = edit.NumberIn(numberEdits_.at(editId).Range);
+    if (!number && !edit.IsUnfinishedNumber()) RefuseNumber(editId);
+    return number;
+}
+
 bool OptionDialog::TakeShownNumbers()
 {
     for (const auto& [id, bound] : numberEdits_) {
         const auto edit = Item<wnd::Edit>(id);
         if (!edit.IsShown()) continue;
-        if (const auto number = edit.NumberIn(bound.Range)) {
+        if (const auto number = edit.NumberIn(bound.Range))
             *bound.Field = *number;
-        } else if (!edit.IsEnabled()) {
-            ShowHeldNumber(id);
-        } else {
-            RefuseNumber(id);
+        else if (PutRight(id))
             return false;
-        }
     }
     return true;
 }

@@ -13,6 +13,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -99,6 +100,9 @@ protected:
     void BindNumberEdit(int editId, int& field, wnd::Range range) { numberEdits_[editId] = {&field, range}; }
     // Puts the number held into the edit, without reporting the change.
     void ShowHeldNumber(int editId);
+    // For EN_CHANGE: the number of its range that the edit shows. Nothing for the start of a number, which is
+    // not taken yet, and nothing, with a refusal, for any other text.
+    std::optional<int> TypedNumber(int editId);
     // For OK, which is to give the host the numbers that the user sees. Each edit that is shown and holds a
     // number of its range has it stored; a disabled one that does not is given the number held, and the first
     // enabled one is refused, when the answer is false.
@@ -122,6 +126,9 @@ private:
 
     int RunWithFlags(UINT uiFlags);
     void OnLeftEdit(int editId);
+    // Refuses what the edit shows, or gives it the number held when it is disabled, as the user then cannot
+    // put it right. Answers whether it refused.
+    bool PutRight(int editId);
     bool OnDrawItem(const DRAWITEMSTRUCT& item);
     void OnColorNotify(const ValueNotify& notify);
 

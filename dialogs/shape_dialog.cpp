@@ -163,11 +163,7 @@ void CQXShapeDlg::OnChangeNumber(int id)
 {
     const auto* const number = std::ranges::find(kNumbers, id, &Number::Id);
     if (number == std::end(kNumbers)) return;
-    const auto edit = Item<wnd::Edit>(id);
-    if (const auto value = edit.NumberIn(number->Range))
-        Change(settings_.*number->Field, *value);
-    else if (!edit.IsUnfinishedNumber())
-        RefuseNumber(id);
+    if (const auto value = TypedNumber(id)) Change(settings_.*number->Field, *value);
 }
 
 void CQXShapeDlg::OnKillFocusNumber(int id)

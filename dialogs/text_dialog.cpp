@@ -270,11 +270,8 @@ void CQXTextDlg::OnClickedBrowseImage()
 
 void CQXTextDlg::OnChangeShadowDepth(int id)
 {
-    const auto edit = Item<wnd::Edit>(id);
-    if (const auto depth = edit.NumberIn(kShadowDepths))
+    if (const auto depth = TypedNumber(id))
         Change(id == IDC_TEXT_SHADOW_X ? record_->ShadowXDepth : record_->ShadowYDepth, *depth);
-    else if (!edit.IsUnfinishedNumber())
-        Refuse(id);
 }
 
 bool CQXTextDlg::ReplaceFont(LOGFONTA description)

@@ -47,7 +47,6 @@ public:
     std::optional<int> NumberIn(Range range) const;
     bool IsUnfinishedNumber() const { return wnd::IsUnfinishedNumber(Text()); }
     void SetSigned(int value) const { SetText(std::to_string(value)); }
-    void SetUnsigned(UINT value) const { SetText(std::to_string(value)); }
 
     // Max is the place after the last selected character.
     Range Selection() const;
