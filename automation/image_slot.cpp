@@ -1,10 +1,19 @@
 #include "automation/image_slot.h"
 
 #include "libraries/kernel/owners.h"
+#include "platform/slim_lock.h"
 
+#include <algorithm>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 namespace {
+
+// Every slot of the process, so that a put can tell whose a record is. The lock is held over each put, which
+// reads the other slots and changes its own.
+std::vector<const ImageSlot*> slots;
+SlimLock slotsLock;
 
 GlobalRecord<KernelBitmap> EmptyRecord()
 {
@@ -45,9 +54,18 @@ KernelBitmap* UnwrapBitmapHandle(HGLOBAL handle, BitmapWrapper** wrapper)
 ImageSlot::ImageSlot(int wrapperKind) : wrapperKind_(wrapperKind), ownBitmap_(EmptyRecord())
 {
     Hold(ownBitmap_.get());
+    const std::lock_guard lock(slotsLock);
+    slots.push_back(this);
 }
 
-ImageSlot::~ImageSlot() { KrnDisposeBitmap(ownBitmap_.get()); }
+ImageSlot::~ImageSlot()
+{
+    {
+        const std::lock_guard lock(slotsLock);
+        std::erase(slots, this);
+    }
+    KrnDisposeBitmap(ownBitmap_.get());
+}
 
 HGLOBAL ImageSlot::Get()
 {
@@ -59,12 +77,13 @@ HGLOBAL ImageSlot::Get()
         hosts->Kind = wrapperKind_;
         return HostWrapper;
     }
-    Hold(Bitmap()); // whoever had the block last may have written in it
+    FillWrapper(); // whoever had the block last may have written in it
     return WrapperBlock.Handle();
 }
 
 int ImageSlot::Put(HGLOBAL handle)
 {
+    const std::lock_guard lock(slotsLock);
     if (!handle) {
         Own(EmptyRecord());
         return RESULT_SUCCESS;
@@ -74,30 +93,41 @@ int ImageSlot::Put(HGLOBAL handle)
     if (!bitmap) return RESULT_INVALID_BITMAP;
     if (wrapper) return PutWrapped(handle, *wrapper);
 
-    if (bitmap != Bitmap()) Own(GlobalRecord<KernelBitmap>(GlobalMemory(handle)));
+    if (bitmap != Bitmap()) {
+        // Borrowed or owned there, the block is not the host's to give.
+        if (AnotherHolds(bitmap)) return OwnCopyOf(*bitmap);
+        Own(GlobalRecord<KernelBitmap>(GlobalMemory(handle)));
+    }
     return krn::HasPixels(bitmap) ? RESULT_SUCCESS : RESULT_INVALID_BITMAP;
 }
 
 int ImageSlot::PutWrapped(HGLOBAL handle, const BitmapWrapper& wrapper)
 {
-    const bool isOurs = wrapper.Callback == AnswerForSlot;
     KernelBitmap* const bitmap = wrapper.Bitmap;
+    const bool isServers = wrapper.Callback == AnswerForSlot || AnotherOwns(bitmap);
     if (!krn::HasPixels(bitmap)) return RESULT_INVALID_BITMAP;
     if (bitmap == Bitmap()) {
         // The host may lend the same image in a new wrapper, and free the former one.
-        if (HostWrapper && !isOurs) HostWrapper = handle;
+        if (HostWrapper && !isServers) HostWrapper = handle;
         return RESULT_SUCCESS;
     }
+    if (isServers) return OwnCopyOf(*bitmap);
 
+    Own(EmptyRecord());
+    HostWrapper = handle;
+    Hold(bitmap);
+    return RESULT_SUCCESS;
+}
+
+// Without pixels there is nothing to copy, and the slot keeps what it has.
+int ImageSlot::OwnCopyOf(const KernelBitmap& bitmap)
+{
+    if (!krn::HasPixels(&bitmap)) return RESULT_INVALID_BITMAP;
     GlobalRecord<KernelBitmap> record = EmptyRecord();
-    const int result =
-        isOurs ? KrnDuplicateBitmap(record.get(), bitmap, sizeof(KernelBitmap)) : RESULT_SUCCESS;
-    if (result != RESULT_SUCCESS) return result;
+    if (const int result = KrnDuplicateBitmap(record.get(), &bitmap, sizeof(KernelBitmap));
+        result != RESULT_SUCCESS)
+        return result;
     Own(std::move(record));
-    if (!isOurs) {
-        HostWrapper = handle;
-        Hold(bitmap);
-    }
     return RESULT_SUCCESS;
 }
 
@@ -112,6 +142,23 @@ void ImageSlot::Own(GlobalRecord<KernelBitmap> record)
 // A handle that was given out earlier thus never names a record that is gone.
 void ImageSlot::Hold(KernelBitmap* bitmap)
 {
-    *WrapperBlock = {BITMAP_WRAPPER_TAG, sizeof(BitmapWrapper), bitmap, AnswerForSlot, this, wrapperKind_};
     bitmap_ = bitmap;
+    FillWrapper();
+}
+
+void ImageSlot::FillWrapper()
+{
+    *WrapperBlock = {BITMAP_WRAPPER_TAG, sizeof(BitmapWrapper), bitmap_, AnswerForSlot, this, wrapperKind_};
+}
+
+bool ImageSlot::AnotherHolds(const KernelBitmap* bitmap) const
+{
+    return std::ranges::any_of(
+        slots, [&](const ImageSlot* slot) { return slot != this && slot->bitmap_ == bitmap; });
+}
+
+bool ImageSlot::AnotherOwns(const KernelBitmap* bitmap) const
+{
+    return std::ranges::any_of(
+        slots, [&](const ImageSlot* slot) { return slot != this && slot->ownBitmap_.get() == bitmap; });
 }

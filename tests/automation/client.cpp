@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr SIZE kImageSize{40, 30};
-
 using KernelHandle = UniqueHandle<HANDLE, CloseHandle>;
 
 class RegisteredServer : public testing::Environment {
@@ -51,10 +49,10 @@ VARIANT ValueByName(IDispatch* object, const wchar_t* name, VARTYPE type)
     return value;
 }
 
-void MakeImage(KernelBitmap* bitmap, COLORREF color)
+void MakeImage(KernelBitmap* bitmap, COLORREF color, SIZE size)
 {
-    KrnNewBitmap(bitmap, sizeof *bitmap, KRN_MEMORY_CONVENTIONAL, kImageSize.cx, kImageSize.cy, 24,
-                 KRN_ORDER_BGR, nullptr, KRN_VIEW_TOP_LEFT, nullptr, 0);
+    KrnNewBitmap(bitmap, sizeof *bitmap, KRN_MEMORY_CONVENTIONAL, size.cx, size.cy, 24, KRN_ORDER_BGR,
+                 nullptr, KRN_VIEW_TOP_LEFT, nullptr, 0);
     KrnFillColor(bitmap, color);
 }
 
@@ -135,15 +133,15 @@ DWORD RunRegsvr32(const std::string& options)
 
 HostImage::HostImage(COLORREF color)
 {
-    MakeImage(Bitmap.get(), color);
+    MakeImage(Bitmap.get(), color, kHostImageSize);
     *Wrapper = {.Size = 24, .Bitmap = Bitmap.get(), .Kind = 3};
     std::copy_n("velm", 4, reinterpret_cast<char*>(Wrapper.get()));
 }
 
-long BareImage(COLORREF color)
+long BareImage(COLORREF color, SIZE size)
 {
     const HGLOBAL handle = GlobalAlloc(GHND, sizeof(KernelBitmap));
-    MakeImage(static_cast<KernelBitmap*>(GlobalLock(handle)), color);
+    MakeImage(static_cast<KernelBitmap*>(GlobalLock(handle)), color, size);
     GlobalUnlock(handle);
     return HandleToLong(handle);
 }

@@ -48,6 +48,8 @@ bool ServerCanUnload();
 DWORD RunProgram(std::string commandLine, const std::function<void(DWORD)>& whileRunning = {});
 DWORD RunRegsvr32(const std::string& options);
 
+inline constexpr SIZE kHostImageSize{40, 30};
+
 // An image that the host keeps, and lends in a wrapper.
 struct HostImage {
     explicit HostImage(COLORREF color);
@@ -58,7 +60,7 @@ struct HostImage {
 };
 
 // A bare record of that colour, which goes to whoever it is put into.
-long BareImage(COLORREF color);
+long BareImage(COLORREF color, SIZE size = kHostImageSize);
 
 // The wrapper in a handle that a property gave.
 BitmapWrapper WrapperIn(long handle);

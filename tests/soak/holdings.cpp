@@ -9,9 +9,7 @@
 
 #include <malloc.h>
 
-#include <algorithm>
 #include <ostream>
-#include <vector>
 
 namespace {
 
@@ -55,11 +53,4 @@ std::ostream& operator<<(std::ostream& out, const Holdings& holdings)
 {
     return out << holdings.GdiObjects << " GDI objects, " << holdings.Windows << " windows, "
                << holdings.HeapBlocks << " heap blocks";
-}
-
-bool HeapsAreSound()
-{
-    std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr));
-    GetProcessHeaps(heaps.size(), heaps.data());
-    return std::ranges::all_of(heaps, [](HANDLE heap) { return HeapValidate(heap, 0, nullptr); });
 }

@@ -1,6 +1,8 @@
 // What the process holds at one moment, and whether its heaps are whole.
 #pragma once
 
+#include "tests/support/live_objects.h"
+
 #include <iosfwd>
 
 struct Holdings {
@@ -28,9 +30,6 @@ Holdings LeftBehindBy(Work work)
     work();
     return Holdings::Now() - after;
 }
-
-// False after a write beyond a block, or into one that was freed a short while ago.
-bool HeapsAreSound();
 
 // Wine does not look at a block's guard bytes when it frees it. From now on the project's modules that are
 // loaded at present have that done first.

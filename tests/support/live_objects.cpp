@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <vector>
 
 namespace {
 
@@ -71,3 +72,10 @@ int LiveHeapBlocks()
 }
 
 int LiveRunTimeBlocks() { return BlocksIn(reinterpret_cast<HANDLE>(_get_heap_handle())); }
+
+bool HeapsAreSound()
+{
+    std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr));
+    GetProcessHeaps(heaps.size(), heaps.data());
+    return std::ranges::all_of(heaps, [](HANDLE heap) { return HeapValidate(heap, 0, nullptr); });
+}

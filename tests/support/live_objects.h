@@ -8,3 +8,6 @@ int LiveGdiObjects();
 int LiveHeapBlocks();
 // Only those of the C run time, which the project uses and Windows' own libraries do not.
 int LiveRunTimeBlocks();
+
+// False after a write beyond a block, or into one that was freed a short while ago.
+bool HeapsAreSound();
