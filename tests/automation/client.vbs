@@ -21,12 +21,14 @@ Check server.Text.Font.Italic
 
 On Error Resume Next
 server.ShowGradientDlg 0
-Dim number, description
+Dim number, description, source
 number = Err.Number
 description = Err.Description
+source = Err.Source
 On Error GoTo 0
 Check number = 20013
 Check description = "VELM Error: Invalid parameter passed"
+Check source = "VELMRasterDlgEfx.VELMRasterDlgEfx.140"
 
 ' The test presses OK. The only class on offer is the conical one.
 server.UIFlags = 2048
