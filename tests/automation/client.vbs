@@ -18,6 +18,11 @@ Set other = CreateObject("VELMRasterDlgEfx.VELMRasterDlgEfx.140")
 other.Text.Font.Italic = True
 Set server.Text.Font = other.Text.Font
 Check server.Text.Font.Italic
+Set server.Text.Font = Nothing
+Check server.Text.Font.Italic
+Check Not (server.Shape Is server.Shape)
+server.Text.SampleText = "Up to" & Chr(0) & "here"
+Check server.Text.SampleText = "Up to"
 
 On Error Resume Next
 server.ShowGradientDlg 0

@@ -1,4 +1,6 @@
 // The five dialogs through the main object, and what a host may do while one is open.
+#include "engine/gradient_painter.h"
+#include "engine/shape_settings.h"
 #include "platform/com/bstr.h"
 #include "resources/effect_dialog_ids.h"
 #include "resources/gradient_dialog_ids.h"
@@ -125,10 +127,18 @@ TEST_F(Dialogs, ReplaceTheFontOnlyOnOk)
     };
     const auto before = Font();
     Show(&IVELMRasterDlgEfx::ShowTextDlg, TEXT_FONT, [&](DialogDriver& dialog) {
-        underline(dialog);
+        dialog.ClickAndDrive(IDC_TEXT_FONT, [](DialogDriver& chooser) {
+            const auto colors = chooser.Item<wnd::ComboBox>(cmb4);
+            colors.SelectData(kBlue);
+            chooser.Choose(cmb4, colors.Selection());
+            chooser.Click(chx2);
+            chooser.Click(IDOK);
+        });
         dialog.Click(IDCANCEL);
     });
     EXPECT_EQ(Font().get(), before.get());
+    // The chooser's colour is an edit of the record, like any other.
+    EXPECT_EQ(static_cast<COLORREF>(Read(Text(), &IVELMRasterTextEfx::get_Color)), kBlue);
 
     Confirm(&IVELMRasterDlgEfx::ShowTextDlg, TEXT_FONT, underline);
     EXPECT_TRUE(Read(Font(), &IFont::get_Underline));
@@ -164,6 +174,35 @@ TEST_F(Dialogs, TellEverySinkOfHelpThoughSomeDisconnect)
     EXPECT_THAT(sinks[0]->Events, ElementsAre(Pair(11, -1)));
     EXPECT_THAT(sinks[1]->Events, ElementsAre());
     EXPECT_THAT(sinks[2]->Events, ElementsAre(Pair(11, -1), Pair(11, IDC_GRADIENT_TREE)));
+}
+
+TEST_F(Dialogs, TellWhichNestedDialogAsksForHelp)
+{
+    const auto sink = HelpSink::On(server_);
+    server_->put_ShowHelpButton(VARIANT_TRUE);
+    Read(server_, &IVELMRasterDlgEfx::get_Transition)->put_TransitionStyle(GRADIENT_FIRST_STYLE);
+    const auto askAndCancel = [](DialogDriver& nested) {
+        AskForHelp(nested);
+        nested.Click(IDCANCEL);
+    };
+    Show(&IVELMRasterDlgEfx::ShowTransitionDlg,
+         TRANSITION_EFFECT | TRANSITION_GRADIENT | TRANSITION_FORECOLOR, [&](DialogDriver& dialog) {
+             dialog.ClickAndDrive(IDC_TRANSITION_EFFECT, askAndCancel);
+             dialog.ClickAndDrive(IDC_TRANSITION_GRADIENT, askAndCancel);
+             dialog.ClickAndDrive(IDC_TRANSITION_FORE_COLOR, askAndCancel);
+             askAndCancel(dialog);
+         });
+    Read(server_, &IVELMRasterDlgEfx::get_Shape)->put_BackgroundStyle(SHAPE_BACK_TILED);
+    Show(&IVELMRasterDlgEfx::ShowShapeDlg, SHAPE_BACKSTYLE | SHAPE_BROWSEIMAGE | SHAPE_CLASS_STAR,
+         [&](DialogDriver& dialog) {
+             dialog.ClickAndDrive(IDC_SHAPE_BROWSE, [](DialogDriver& chooser) {
+                 chooser.Post(WM_COMMAND, MAKEWPARAM(pshHelp, BN_CLICKED));
+                 chooser.Post(WM_COMMAND, IDCANCEL);
+             });
+             dialog.Click(IDCANCEL);
+         });
+    EXPECT_THAT(sink->Events,
+                ElementsAre(Pair(8, -1), Pair(11, -1), Pair(54, -1), Pair(12, -1), Pair(1, -1)));
 }
 
 TEST_F(Dialogs, RefuseWhatWouldFreeOrReopenWhatIsInUse)
