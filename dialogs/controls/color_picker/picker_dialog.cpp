@@ -43,13 +43,16 @@ int CQXColorPickerDlg::SetParams(const ColorPickerParams& params)
     if (!ParamsAccepted) return RESULT_COLOR_NOT_READY;
 
     params_ = params;
-    ownColor_ = RgbOf(params.Color);
+    heldColor_ = RgbOf(params.Color);
     const UINT starting = StartingModel(params.ModelFlag, params.Flags);
     for (const Model& model : models_)
         if (model.Kind->Flag == starting) CurrentModel = &model;
     if (const auto colors = gdi::ColorsOf(params.Palette); !colors.empty()) {
         ListPalette = gdi::PaletteOf(colors);
-        if (ListPalette) CurrentModel = nullptr;
+        if (ListPalette) {
+            CurrentModel = nullptr;
+            heldColor_.reset();
+        }
     }
     return RESULT_SUCCESS;
 }
@@ -82,15 +85,25 @@ bool CQXColorPickerDlg::HandleMessage(wnd::Message& message)
            CQXBaseDialog::HandleMessage(message);
 }
 
+void CQXColorPickerDlg::OnOK()
+{
+    // Enter ends the dialog without leaving the field, which would have clamped its number.
+    ValueFields.ClampValues();
+    CQXBaseDialog::OnOK();
+}
+
 void CQXColorPickerDlg::OnColorPicked()
 {
+    heldColor_.reset();
     ValueFields.SetColor(CurrentColor());
     UpdateNewColor();
 }
 
 void CQXColorPickerDlg::OnValueChanged()
 {
-    ApplyValueFields();
+    const ColorRecord typed = ValueFields.GetColor();
+    ApplyValueFields(typed);
+    heldColor_ = typed;
     UpdateNewColor();
 }
 
@@ -112,7 +125,7 @@ void CQXColorPickerDlg::OnModelCommand(int command)
     if (!CurrentModel || chosen == models_.end()) return;
     CurrentModel->Control->Show(false);
     CurrentModel = &*chosen;
-    // Its space may not have quite the same colour, so the swatch follows too.
+    // The fields' numbers stay the colour, whatever the new model's space makes of them.
     OnValueChanged();
     CurrentModel->Control->Show();
 }
@@ -138,24 +151,22 @@ void CQXColorPickerDlg::ShowContextMenu()
 
 ColorRecord CQXColorPickerDlg::CurrentColor() const
 {
+    if (heldColor_) return *heldColor_;
     if (CurrentModel) return CurrentModel->Control->GetColor();
-    if (!ListPalette) return ownColor_;
     const std::vector<int>& selection = ColorList.GetSelection();
     return selection.empty() ? RgbColor{} : RgbOf(*ColorList.GetColorAt(selection.front()));
 }
 
-void CQXColorPickerDlg::ApplyValueFields()
+void CQXColorPickerDlg::ApplyValueFields(const ColorRecord& typed)
 {
     if (CurrentModel) {
         // Its report would overwrite what is being typed, with what has been through two conversions.
         CQXColorModel& model = *CurrentModel->Control;
         model.SetNotifyFlags(COLORMODEL_MUTED);
         const ScopeExit unmute([&model] { model.SetNotifyFlags(0); });
-        model.SetColor(ValueFields.GetColor());
+        model.SetColor(typed);
     } else if (ListPalette) {
         ColorList.SelectColor(CQXColorListCtrl::kNoSelection);
-    } else {
-        ownColor_ = ValueFields.GetColor();
     }
 }
 

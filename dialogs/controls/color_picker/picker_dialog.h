@@ -13,6 +13,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // DoModal answers IDOK or IDCANCEL, or RESULT_COMMON_DIALOG_FAILED unless SetParams has succeeded.
@@ -33,6 +34,7 @@ private:
 
     void DoDataExchange(wnd::DataExchange& exchange) override;
     bool OnInitDialog() override;
+    void OnOK() override;
     bool CreateModels();
     bool CreateColorList();
     void FillDisplayCombo();
@@ -50,7 +52,7 @@ private:
     void ShowContextMenu();
 
     ColorRecord CurrentColor() const;
-    void ApplyValueFields();
+    void ApplyValueFields(const ColorRecord& typed);
     void ShowDisplay(const ValueDisplay& display);
     void UpdateNewColor();
 
@@ -67,7 +69,9 @@ private:
 
     std::vector<Model> models_;
     const Model* CurrentModel = nullptr; // none in palette mode, or when the kit offers none
-    ColorRecord ownColor_;               // where neither a model nor the list holds it
+    // The colour as given or typed, which no model's own space may hold exactly, until a model or the list
+    // picks another. Without a model or a list it is the only colour.
+    std::optional<ColorRecord> heldColor_;
     const ValueDisplay* startingDisplay_ = &ValueDisplays().front();
 
     CQXColorListCtrl ColorList;

@@ -68,6 +68,12 @@ void ValueRow::SetColor(const ColorRecord& color)
         fields_[index].SetValue(values[index]);
 }
 
+void ValueRow::ClampValues()
+{
+    for (CQXValueCombo& field : fields_)
+        field.ClampValue();
+}
+
 wnd::WindowRef ValueRow::Label(int index) const { return fields_[index].Parent().Item(kLabelIds[index]); }
 
 void ValueRow::SetNotifyFlags(UINT flags)

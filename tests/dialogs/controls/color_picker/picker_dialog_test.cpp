@@ -7,7 +7,9 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,7 +22,10 @@ constexpr COLORREF kOrange = RGB(255, 165, 0);
 
 DialogDriver Field(const DialogDriver& picker, int index) { return picker.Item<DialogDriver>(3312 + index); }
 
-void Type(const DialogDriver& picker, int field, const char* text) { Field(picker, field).Type(1000, text); }
+void Type(const DialogDriver& picker, int field, std::string_view text)
+{
+    Field(picker, field).Type(1000, text);
+}
 
 // Each label with its number; a disabled field is in brackets.
 std::string Values(const DialogDriver& picker)
@@ -218,15 +223,52 @@ TEST_F(ColorPicker, EveryModelTakesTheColorOverAndReportsAClickToTheOtherParts)
     }
 }
 
-TEST_F(ColorPicker, AModelDoesNotRoundWhatIsTyped)
+// The HSB models and Lab cannot hold every one of these in their own spaces.
+TEST_F(ColorPicker, EveryModelGivesBackTheColorTypedAsTheFieldsAndTheSwatchShowIt)
+{
+    constexpr UINT kModels[] = {0x10, 0x20, 0x40, 0x80, 0x100, 0x200, 0x400};
+    constexpr COLORREF kColors[] = {RGB(200, 100, 50), RGB(0, 0, 1), RGB(1, 2, 3), RGB(254, 1, 128)};
+    for (const UINT model : kModels) {
+        for (const COLORREF typed : kColors) {
+            const std::array numbers{std::to_string(GetRValue(typed)), std::to_string(GetGValue(typed)),
+                                     std::to_string(GetBValue(typed))};
+            SCOPED_TRACE(testing::Message() << "model " << model << ", " << numbers[0] << ' ' << numbers[1]
+                                            << ' ' << numbers[2]);
+            params.ModelFlag = model;
+            params.Color = kWhite;
+            COLORREF shown = 0;
+            Run([&](DialogDriver& picker) {
+                for (int field = 0; field < 3; ++field)
+                    Type(picker, field, numbers[field]);
+                picker.Press(VK_TAB);
+                EXPECT_EQ(Values(picker),
+                          "&R:" + numbers[0] + "&G:" + numbers[1] + "&B:" + numbers[2] + "(0)");
+                shown = Swatch(picker, 3317);
+            });
+            EXPECT_EQ(shown, typed);
+            EXPECT_EQ(params.Color, typed);
+            EXPECT_EQ(params.ModelFlag, model);
+        }
+        // Nor does a colour that is only looked at come back changed.
+        params.Color = RGB(200, 100, 50);
+        Run([](DialogDriver&) {});
+        EXPECT_EQ(params.Color, RGB(200, 100, 50)) << model;
+    }
+}
+
+TEST_F(ColorPicker, EnterTakesANumberBeyondItsRangeAsTheBoundAsLeavingItDoes)
 {
     params.ModelFlag = 0x10;
-    params.Color = kBlack;
-    Run([](DialogDriver& picker) {
-        Type(picker, 0, "101");
-        EXPECT_EQ(Values(picker), "&R:101&G:0&B:0(0)");
-    });
-    EXPECT_EQ(params.Color, RGB(102, 0, 0)); // a brightness of 40 percent
+    params.Color = RGB(10, 20, 30);
+    CQXColorPickerDlg picker(host.Handle());
+    ASSERT_EQ(picker.SetParams(params), 1);
+    const auto typeThenEnter = [](DialogDriver& dialog) {
+        Type(dialog, 0, "300");
+        dialog.PressKeys("\r");
+    };
+    ASSERT_EQ(DriveDialog([&] { return picker.DoModal(); }, typeThenEnter), IDOK);
+    picker.GetResult(params);
+    EXPECT_EQ(params.Color, RGB(255, 20, 30));
 }
 
 TEST_F(ColorPicker, ASwitchOfModelTakesANumberBeyondItsRangeAsTheBound)
