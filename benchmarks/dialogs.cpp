@@ -4,7 +4,10 @@
 #include "dialogs/effect_dialog.h"
 #include "dialogs/entry_points.h"
 #include "libraries/kernel/owners.h"
+#include "resources/gradient_dialog_ids.h"
 #include "tests/support/dialog_driver.h"
+
+#include <chrono>
 
 namespace {
 
@@ -44,9 +47,40 @@ void MeasureColorPicker()
     Report("colour picker, all seven models", Ratio(open, FillBareTree), kBareTreesUnit, kPickerLimit);
 }
 
+// As a host's user opens it: from the click on the Gradient dialog's start colour until the picker has
+// painted itself and waits for input. Its closing does not count.
+void MeasurePickerFromGradientDialog()
+{
+    krn::OwnedBitmap image;
+    image.Allocate(kPictureSize, 24);
+    GradientDlgParams params{.Size = sizeof params,
+                             .Bitmap = image.get(),
+                             .StartColor = RGB(230, 120, 40),
+                             .EndColor = RGB(20, 60, 200),
+                             .Steps = 64,
+                             .UIFlags = 0xFBE};
+    double ratio = 0;
+    const auto measure = [&](DialogDriver& dialog) {
+        const auto open = [&] {
+            const auto click = std::chrono::steady_clock::now();
+            std::chrono::duration<double> shown{};
+            dialog.ClickAndDrive(IDC_GRADIENT_START_COLOR, [&](DialogDriver& picker) {
+                shown = std::chrono::steady_clock::now() - click;
+                picker.Send(WM_COMMAND, IDCANCEL);
+            });
+            return shown.count();
+        };
+        ratio = RatioOfPart(open, FillBareTree);
+        dialog.Send(WM_COMMAND, IDCANCEL);
+    };
+    DriveDialog([&] { return DlgShowGradient(nullptr, &params); }, measure);
+    Report("colour picker, from the Gradient dialog", ratio, kBareTreesUnit, kPickerLimit);
+}
+
 const BenchmarkGroup kDialogs("dialogs", [] {
     MeasureEffectDialog();
     MeasureColorPicker();
+    MeasurePickerFromGradientDialog();
 });
 
 } // namespace

@@ -31,6 +31,11 @@ auto& Groups()
 
 double Ratio(const Work& subject, const Work& yardstick)
 {
+    return RatioOfPart([&subject] { return Time(subject).count(); }, yardstick);
+}
+
+double RatioOfPart(const std::function<double()>& subject, const Work& yardstick)
+{
     constexpr int kLeastRounds = 5;
     constexpr Seconds kLeastTime{1.0};
 
@@ -38,7 +43,7 @@ double Ratio(const Work& subject, const Work& yardstick)
     Seconds bestYardstick = Seconds::max();
     Seconds spent{};
     for (int round = 0; round < kLeastRounds || spent < kLeastTime; ++round) {
-        const Seconds subjectTime = Time(subject);
+        const Seconds subjectTime{subject()};
         const Seconds yardstickTime = Time(yardstick);
         bestSubject = std::min(bestSubject, subjectTime);
         bestYardstick = std::min(bestYardstick, yardstickTime);

@@ -13,6 +13,8 @@ using Work = std::function<void()>;
 // How many times as long the subject takes as the yardstick. The two take turns and the fastest run of each
 // counts, so that other load on the machine matters little.
 double Ratio(const Work& subject, const Work& yardstick);
+// Likewise for a subject that times only a part of its work itself, and answers the seconds of that part.
+double RatioOfPart(const std::function<double()>& subject, const Work& yardstick);
 
 // How many copies of a whole picture of kPictureSize take as long as the subject.
 double InWholeBlits(const Work& subject);
