@@ -2,6 +2,7 @@
 
 #include "libraries/result_codes.h"
 #include "platform/gdi/geometry.h"
+#include "platform/per_thread.h"
 #include "platform/unique_handle.h"
 #include "platform/window/module.h"
 #include "resources/dlu_probe_ids.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr int kProbeUnits = 50;
+constexpr int kProbeUnits = DluMeasurement::kProbeUnits;
 constexpr SIZE kUnitsPerCharacter{4, 8};
 
 // A dialog that never shows. Having no procedure, it does not take the focus either.
@@ -31,11 +32,21 @@ private:
         CreateDialogParamA(wnd::Module(), MAKEINTRESOURCEA(IDD_DLU_PROBE), nullptr, nullptr, 0)};
 };
 
+PerThread<DluMeasurement*> threadsMeasurement;
+
 } // namespace
+
+DluMeasurement::DluMeasurement()
+    : pixels_(CQXDluProbeDlg().PixelSize()), outer_(threadsMeasurement.Exchange(this))
+{
+}
+
+DluMeasurement::~DluMeasurement() { threadsMeasurement.Exchange(outer_); }
 
 int DlgDluToPixels(int* x, int* y)
 {
-    const SIZE pixels = CQXDluProbeDlg().PixelSize();
+    const DluMeasurement* const measurement = threadsMeasurement.Get();
+    const SIZE pixels = measurement ? measurement->Pixels() : CQXDluProbeDlg().PixelSize();
     *x = MulDiv(*x, pixels.cx, kProbeUnits);
     *y = MulDiv(*y, pixels.cy, kProbeUnits);
     return RESULT_SUCCESS;

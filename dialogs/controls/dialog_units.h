@@ -1,6 +1,28 @@
 // Sizes in dialog units as pixels, for controls that size themselves before they have a dialog.
 #pragma once
 
+#include <windows.h>
+
 // Converts a horizontal and a vertical length in place, by the font of our templates on the present display,
-// and answers RESULT_SUCCESS. Each call makes a hidden dialog to measure with, so keep the answer.
+// and answers RESULT_SUCCESS. Each call makes a hidden dialog to measure with, so keep the answer, unless a
+// DluMeasurement lives on the thread.
 int DlgDluToPixels(int* x, int* y);
+
+// While it lives, DlgDluToPixels on its thread answers from the one measurement that it made: a dialog that
+// builds many controls of its own then makes one hidden dialog rather than one for each.
+class DluMeasurement {
+public:
+    DluMeasurement();
+    DluMeasurement(const DluMeasurement&) = delete;
+    DluMeasurement& operator=(const DluMeasurement&) = delete;
+    ~DluMeasurement();
+
+    // Of a square of kProbeUnits.
+    SIZE Pixels() const { return pixels_; }
+
+    static constexpr int kProbeUnits = 50;
+
+private:
+    SIZE pixels_;
+    DluMeasurement* outer_;
+};

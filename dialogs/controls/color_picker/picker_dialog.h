@@ -8,6 +8,7 @@
 #include "dialogs/controls/color_picker/model_kinds.h"
 #include "dialogs/controls/color_picker/picker_params.h"
 #include "dialogs/controls/color_picker/value_row.h"
+#include "dialogs/controls/dialog_units.h"
 #include "libraries/kernel/owners.h"
 
 #include <windows.h>
@@ -63,6 +64,9 @@ private:
 
     // First, so that it outlasts the models.
     krn::ScopedStatusCallback SavedStatusCallback{nullptr, nullptr};
+    // The models and the value fields each size themselves in dialog units, and one hidden dialog takes
+    // longer to make than a model to render.
+    DluMeasurement dluMeasurement_;
     ColorPickerParams params_;
     bool ParamsAccepted = false;
     gdi::Palette ListPalette; // only in palette mode

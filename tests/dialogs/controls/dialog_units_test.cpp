@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <utility>
+
 namespace {
 
 TEST(DialogUnits, MeasureAsOurDialogsDoAndLeaveTheFocusAlone)
@@ -23,6 +26,41 @@ TEST(DialogUnits, MeasureAsOurDialogsDoAndLeaveTheFocusAlone)
     EXPECT_EQ(x, 2 * square.right);
     EXPECT_EQ(y, 3 * square.bottom);
     EXPECT_TRUE(host.HasFocus());
+}
+
+int dialogsCreated = 0;
+
+LRESULT CALLBACK CountDialogs(int code, WPARAM wParam, LPARAM lParam)
+{
+    char name[8]{};
+    if (code == HCBT_CREATEWND && GetClassNameA(reinterpret_cast<HWND>(wParam), name, sizeof name) &&
+        std::string_view(name) == "#32770")
+        ++dialogsCreated;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST(DialogUnits, AreMeasuredOnceWhileAMeasurementLivesOnTheThread)
+{
+    const UniqueHandle<HHOOK, UnhookWindowsHookEx> hook(
+        SetWindowsHookExA(WH_CBT, CountDialogs, nullptr, GetCurrentThreadId()));
+    const auto convert = [] {
+        int x = 135;
+        int y = 125;
+        DlgDluToPixels(&x, &y);
+        return std::pair{x, y};
+    };
+    const auto alone = convert();
+    EXPECT_EQ(std::exchange(dialogsCreated, 0), 1);
+    {
+        const DluMeasurement measurement;
+        const DluMeasurement inner;
+        EXPECT_EQ(std::exchange(dialogsCreated, 0), 2);
+        for (int call = 0; call < 3; ++call)
+            EXPECT_EQ(convert(), alone);
+        EXPECT_EQ(dialogsCreated, 0);
+    }
+    EXPECT_EQ(convert(), alone);
+    EXPECT_EQ(dialogsCreated, 1);
 }
 
 } // namespace
