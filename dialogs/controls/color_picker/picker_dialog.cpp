@@ -88,7 +88,7 @@ bool CQXColorPickerDlg::HandleMessage(wnd::Message& message)
 void CQXColorPickerDlg::OnOK()
 {
     // Enter ends the dialog without leaving the field, which would have clamped its number.
-    ValueFields.ClampValues();
+    ValueFields.SettleValues();
     CQXBaseDialog::OnOK();
 }
 

@@ -136,10 +136,15 @@ void CQXValueCombo::OnEditChange()
     Notify(VALUECOMBO_CHANGE);
 }
 
-void CQXValueCombo::OnEditKillFocus()
+void CQXValueCombo::SettleValue()
 {
     ClampValue();
     if (NumberEdit.Text().empty()) NumberEdit.SetIntValue(range_.Min);
+}
+
+void CQXValueCombo::OnEditKillFocus()
+{
+    SettleValue();
     Notify(VALUECOMBO_EDITEND);
 }
 

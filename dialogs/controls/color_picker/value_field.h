@@ -35,6 +35,8 @@ public:
     void SetValue(int value);
     void SetValueRange(wnd::Range range);
     void ClampValue();
+    // What leaving the edit does: ClampValue, and an empty edit shows the minimum.
+    void SettleValue();
 
     UINT GetNotifyFlags() const { return NotifyFlags; }
     void SetNotifyFlags(UINT flags) { NotifyFlags = flags; }

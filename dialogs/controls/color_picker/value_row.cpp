@@ -68,10 +68,10 @@ void ValueRow::SetColor(const ColorRecord& color)
         fields_[index].SetValue(values[index]);
 }
 
-void ValueRow::ClampValues()
+void ValueRow::SettleValues()
 {
     for (CQXValueCombo& field : fields_)
-        field.ClampValue();
+        field.SettleValue();
 }
 
 wnd::WindowRef ValueRow::Label(int index) const { return fields_[index].Parent().Item(kLabelIds[index]); }

@@ -21,9 +21,9 @@ public:
     // A number that is typed beyond its range counts as the nearer bound.
     ColorRecord GetColor() const;
     void SetColor(const ColorRecord& color);
-    // Brings each number typed beyond its range to the nearer bound, as leaving its field does, and reports
-    // that as a change.
-    void ClampValues();
+    // Puts each number typed beyond its range at the nearer bound, and the minimum into an empty field, as
+    // leaving the field does. A number that moves is reported as a change.
+    void SettleValues();
 
 private:
     wnd::WindowRef Label(int index) const;

@@ -256,19 +256,32 @@ TEST_F(ColorPicker, EveryModelGivesBackTheColorTypedAsTheFieldsAndTheSwatchShowI
     }
 }
 
-TEST_F(ColorPicker, EnterTakesANumberBeyondItsRangeAsTheBoundAsLeavingItDoes)
+TEST_F(ColorPicker, EnterSettlesTheFieldLeftAsLeavingItDoes)
 {
+    constexpr struct {
+        int Field;
+        const char* Typed;
+        const char* Shown;
+        COLORREF Color;
+    } kCases[] = {{0, "300", "&R:255&G:20&B:30(0)", RGB(255, 20, 30)},
+                  {1, "", "&R:10&G:0&B:30(0)", RGB(10, 0, 30)}};
     params.ModelFlag = 0x10;
-    params.Color = RGB(10, 20, 30);
-    CQXColorPickerDlg picker(host.Handle());
-    ASSERT_EQ(picker.SetParams(params), 1);
-    const auto typeThenEnter = [](DialogDriver& dialog) {
-        Type(dialog, 0, "300");
-        dialog.PressKeys("\r");
-    };
-    ASSERT_EQ(DriveDialog([&] { return picker.DoModal(); }, typeThenEnter), IDOK);
-    picker.GetResult(params);
-    EXPECT_EQ(params.Color, RGB(255, 20, 30));
+    for (const auto& typing : kCases) {
+        SCOPED_TRACE(typing.Typed);
+        params.Color = RGB(10, 20, 30);
+        CQXColorPickerDlg picker(host.Handle());
+        ASSERT_EQ(picker.SetParams(params), 1);
+        std::string shown;
+        const auto typeThenEnter = [&](DialogDriver& dialog) {
+            Type(dialog, typing.Field, typing.Typed);
+            dialog.PressKeys("\r");
+            shown = Values(dialog);
+        };
+        ASSERT_EQ(DriveDialog([&] { return picker.DoModal(); }, typeThenEnter), IDOK);
+        picker.GetResult(params);
+        EXPECT_EQ(shown, typing.Shown);
+        EXPECT_EQ(params.Color, typing.Color);
+    }
 }
 
 TEST_F(ColorPicker, ASwitchOfModelTakesANumberBeyondItsRangeAsTheBound)
