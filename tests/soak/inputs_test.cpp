@@ -1,6 +1,7 @@
 // Random inputs over the five dialogs and the colour picker, under random settings.
 #include "platform/library.h"
 #include "tests/soak/holdings.h"
+#include "tests/soak/picked_colors.h"
 #include "tests/soak/random_settings.h"
 #include "tests/soak/random_user.h"
 #include "tests/soak/shown_numbers.h"
@@ -84,6 +85,7 @@ protected:
         const bool confirmed = result == 0 && WasConfirmed(server);
         ++endings_[result != 0 ? "refused" : confirmed ? "OK" : "Cancel"];
         EXPECT_EQ(ColorOf(images.Main.Bitmap.get()), color);
+        EXPECT_THAT(picked_.TakeDifferences(), testing::IsEmpty());
         // What the user saw last is what the host gets, once the dialog was confirmed: only then does the
         // Shape dialog give back its copy.
         if (!confirmed) return;
@@ -138,6 +140,7 @@ protected:
     std::map<std::string, int> endings_;
     int helpEvents_ = 0;
     int numbersCompared_ = 0;
+    PickedColors picked_;
 };
 
 TEST_P(Inputs, NeverCrashHangOrFailADialog)
@@ -149,10 +152,12 @@ TEST_P(Inputs, NeverCrashHangOrFailADialog)
               << "\nEndings: " << testing::PrintToString(endings_) << '\n'
               << user_.InputsDuringPreviews() << " inputs during previews, " << user_.TypingDuringPreviews()
               << " of them typing, " << helpEvents_ << " help events, " << beeps_.Take()
-              << " refused values, " << numbersCompared_ << " numbers compared on OK\n";
+              << " refused values, " << numbersCompared_ << " numbers compared on OK, " << picked_.Count()
+              << " colours from the picker\n";
     EXPECT_EQ(user_.InputsMade().size(), std::size(kDialogKinds) + 1);
     EXPECT_GT(user_.TypingDuringPreviews(), 0);
     EXPECT_GT(numbersCompared_, 0);
+    EXPECT_GT(picked_.Count(), 0);
     EXPECT_GT(helpEvents_, 0);
 }
 

@@ -1,0 +1,121 @@
+#include "tests/soak/picked_colors.h"
+
+#include "dialogs/controls/value_notify.h"
+#include "platform/gdi/geometry.h"
+#include "platform/gdi/handles.h"
+#include "resources/color_picker_ids.h"
+
+#include <array>
+#include <charconv>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+// What a colour button tells its dialog.
+constexpr UINT kColorChanged = 1;
+constexpr int kFieldEditId = 1000;
+constexpr int kMostLevel = 255;
+
+constexpr std::array kLabelIds{IDC_PICKER_LABEL_1, IDC_PICKER_LABEL_2, IDC_PICKER_LABEL_3,
+                               IDC_PICKER_LABEL_4};
+constexpr std::array kFieldIds{IDC_PICKER_FIELD_1, IDC_PICKER_FIELD_2, IDC_PICKER_FIELD_3,
+                               IDC_PICKER_FIELD_4};
+
+PickedColors* watching = nullptr;
+
+bool HasClass(HWND window, std::string_view name)
+{
+    char actual[16]{};
+    GetClassNameA(window, actual, sizeof actual);
+    return actual == name;
+}
+
+bool IsPicker(wnd::WindowRef window)
+{
+    return HasClass(window.Handle(), "#32770") && window.Item(IDC_PICKER_NEW_COLOR) &&
+           window.Item(IDC_PICKER_FIELD_1);
+}
+
+// Plain digits, as the user is shown them.
+std::optional<int> LevelIn(std::string_view text)
+{
+    int level = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), level);
+    if (error != std::errc{} || end != text.data() + text.size() || level < 0 || level > kMostLevel)
+        return std::nullopt;
+    return level;
+}
+
+std::string Described(COLORREF color)
+{
+    return std::to_string(GetRValue(color)) + ", " + std::to_string(GetGValue(color)) + ", " +
+           std::to_string(GetBValue(color));
+}
+
+} // namespace
+
+PickedColors::PickedColors()
+    : windowEvents_(SetWindowsHookExA(WH_CBT, OnWindowEvent, nullptr, GetCurrentThreadId())),
+      sentMessages_(SetWindowsHookExA(WH_CALLWNDPROC, OnSentMessage, nullptr, GetCurrentThreadId())),
+      takenMessages_(SetWindowsHookExA(WH_GETMESSAGE, OnTakenMessage, nullptr, GetCurrentThreadId()))
+{
+    watching = this;
+}
+
+PickedColors::~PickedColors() { watching = nullptr; }
+
+LRESULT CALLBACK PickedColors::OnWindowEvent(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_DESTROYWND && watching)
+        watching->OnDestroy(wnd::WindowRef(reinterpret_cast<HWND>(wParam)));
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+LRESULT CALLBACK PickedColors::OnSentMessage(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && watching && watching->closing_ && sent.message == WM_NOTIFY)
+        watching->OnColorChanged(*reinterpret_cast<const NMHDR*>(sent.lParam));
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+LRESULT CALLBACK PickedColors::OnTakenMessage(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HC_ACTION && wParam == PM_REMOVE && watching) watching->closing_.reset();
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// It still shows, above its owner, as it was when it closed.
+void PickedColors::OnDestroy(wnd::WindowRef window)
+{
+    if (!IsPicker(window)) return;
+    const wnd::WindowRef swatch = window.Item(IDC_PICKER_NEW_COLOR);
+    const POINT middle = gdi::Centre(swatch.ClientRect());
+    Shown shown{.Swatch = GetPixel(gdi::ClientDcOf(swatch.Handle()).get(), middle.x, middle.y)};
+    if (shown.Swatch == CLR_INVALID || !swatch.IsShown()) return;
+
+    constexpr std::array<std::string_view, kFieldIds.size()> kRgbLabels{"&R:", "&G:", "&B:", ""};
+    std::array<std::optional<int>, kFieldIds.size()> levels;
+    shown.InRgb = window.Item(kFieldIds[0]).IsShown();
+    for (std::size_t index = 0; index < kFieldIds.size(); ++index) {
+        const std::string label = window.Item(kLabelIds[index]).Text();
+        const std::string text = window.Item(kFieldIds[index]).Item(kFieldEditId).Text();
+        shown.Fields += label + text + ' ';
+        levels[index] = LevelIn(text);
+        shown.InRgb = shown.InRgb && label == kRgbLabels[index];
+    }
+    if (levels[0] && levels[1] && levels[2]) shown.Numbers = RGB(*levels[0], *levels[1], *levels[2]);
+    closing_ = shown;
+}
+
+void PickedColors::OnColorChanged(const NMHDR& header)
+{
+    if (header.code != kColorChanged || !HasClass(header.hwndFrom, "Button")) return;
+    const Shown shown = *std::exchange(closing_, std::nullopt);
+    const COLORREF given = reinterpret_cast<const ValueNotify&>(header).Value;
+    ++count_;
+    if (given == shown.Swatch && (!shown.InRgb || shown.Numbers == given)) return;
+    differences_.push_back("The picker gave back " + Described(given) + ", its swatch showed " +
+                           Described(shown.Swatch) + " and its fields " + shown.Fields);
+}
