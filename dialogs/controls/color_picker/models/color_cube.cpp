@@ -37,7 +37,8 @@ CQXColorCube::CQXColorCube(int width, int height, const Description& description
       ColorAt(space.ColorAt),
       cube_(Layout.PictureRect, space.Maxima)
 {
-    if (!HasPreparedPicture() && space.IsOffered) RenderCube(Picture, space.Maxima, ColorAt);
+    if (!HasPreparedPicture() && space.IsOffered)
+        RenderPictureLater([this, maxima = space.Maxima] { RenderCube(Picture, maxima, ColorAt); });
 }
 
 void CQXColorCube::PressPicture(POINT point)

@@ -40,7 +40,6 @@ bool CQXColorModel::CreateCtrlWindow(const RECT& place, HWND parent, int id, COL
                                    .Bounds = gdi::RectAt(gdi::TopLeft(place), Size),
                                    .ExStyle = WS_EX_STATICEDGE};
     if (!parent || !Create(description_.Class, params)) return false;
-    if (Picture.IsRegionPaintEnabled()) Picture.SetRegionFromColor(description_.Fill, KRN_REGION_SET_INVERSE);
     TakeColor(RgbOf(color));
     return true;
 }
@@ -86,6 +85,7 @@ bool CQXColorModel::OnEraseBackground(HDC dc)
 
 void CQXColorModel::OnPaint()
 {
+    PreparePicture();
     const wnd::PaintDc paint(Handle());
     // The marks jut out of the pictures and may have been drawn since the background was erased. Inverting
     // comes out right only on pixels that are all fresh.
@@ -159,6 +159,14 @@ void CQXColorModel::EndDrag()
     NotifyParent(COLORMODEL_ENDDRAG);
 }
 
+void CQXColorModel::PreparePicture()
+{
+    if (std::exchange(isPictureReady_, true)) return;
+    if (pendingPicture_) std::exchange(pendingPicture_, nullptr)();
+    // What lies around a wheel or a cube is left out of its painting.
+    if (Picture.IsRegionPaintEnabled()) Picture.SetRegionFromColor(description_.Fill, KRN_REGION_SET_INVERSE);
+}
+
 // Spares what is about to be painted over, which would flicker.
 void CQXColorModel::FillBackground(HDC dc, const RECT& sparedPicture) const
 {
@@ -172,7 +180,10 @@ void CQXColorModel::PaintParts(HDC dc) { Render(dc, {.Picture = true, .Bar = tru
 
 void CQXColorModel::Render(HDC dc, Repaint parts)
 {
-    if (parts.Picture) Picture.RenderToDc(dc, nullptr, nullptr, &Layout.PictureRect, nullptr, FALSE);
+    if (parts.Picture) {
+        PreparePicture();
+        Picture.RenderToDc(dc, nullptr, nullptr, &Layout.PictureRect, nullptr, FALSE);
+    }
     if (parts.Bar) Bar.RenderToDc(dc, nullptr, nullptr, &Layout.BarRect, nullptr, FALSE);
 }
 

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 // Each comes as a bare NMHDR.
 inline constexpr UINT COLORMODEL_COLORCHANGE = 1;
@@ -80,6 +81,10 @@ protected:
     // Takes the marks away, makes the change, shows its outcome and tells the parent.
     void ChangeColor(const std::function<Repaint()>& change);
 
+    // For a picture that the model renders once: the picker makes all seven models and shows one, so the
+    // rendering waits until the model is painted.
+    void RenderPictureLater(std::function<void()> render) { pendingPicture_ = std::move(render); }
+
     bool HasPreparedPicture() const { return hasPreparedPicture_; }
     int BarMaximum() const { return DkGetComponentLimit(description_.BarLimit); }
     RECT BarMarkerRect() const { return BarMarkerAt(Layout, BarValue(), BarMaximum()); }
@@ -105,6 +110,7 @@ private:
     void DragTo(POINT point);
     void EndDrag();
 
+    void PreparePicture();
     void FillBackground(HDC dc, const RECT& sparedPicture) const;
     void Render(HDC dc, Repaint parts);
     void XorMarks(HDC dc) const;
@@ -114,4 +120,6 @@ private:
     UINT NotifyFlags = 0;
     Part DragTarget = Part::None;
     bool hasPreparedPicture_ = false;
+    std::function<void()> pendingPicture_;
+    bool isPictureReady_ = false; // rendered, and given its region
 };

@@ -14,8 +14,10 @@ CQXHsbBrightnessModel::CQXHsbBrightnessModel(int width, int height, const CQXBit
     : CQXDimmedModel(width, height, {.Class = kClass}, prepared)
 {
     if (HasPreparedPicture() || !DkHasHsbBrightnessModel()) return;
-    RenderField(Picture, Axes(), [full = BarMaximum()](FieldValues values) {
-        return HsbColor{.Hue = values.Across, .Saturation = values.Up, .Brightness = full};
+    RenderPictureLater([this, full = BarMaximum()] {
+        RenderField(Picture, Axes(), [full](FieldValues values) {
+            return HsbColor{.Hue = values.Across, .Saturation = values.Up, .Brightness = full};
+        });
     });
 }
 

@@ -11,7 +11,7 @@ const wnd::WindowClass kClass = ModelClass("HSB Wheel ClassName");
 CQXHsbWheelModel::CQXHsbWheelModel(int width, int height, const CQXBitmap* prepared)
     : CQXDimmedModel(width, height, {.Class = kClass, .Shape = PictureShape::Wheel}, prepared)
 {
-    if (!HasPreparedPicture() && DkHasHsbWheelModel()) RenderWheel(Picture);
+    if (!HasPreparedPicture() && DkHasHsbWheelModel()) RenderPictureLater([this] { RenderWheel(Picture); });
 }
 
 void CQXHsbWheelModel::PressPicture(POINT point)
