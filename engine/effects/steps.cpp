@@ -1,24 +1,11 @@
 #include "engine/effects/steps.h"
 
-namespace {
-
-LONGLONG CounterNow()
-{
-    LARGE_INTEGER count;
-    QueryPerformanceCounter(&count);
-    return count.QuadPart;
-}
-
-} // namespace
+#include "engine/effects/step_wait.h"
 
 void EfxDelay(UINT milliseconds)
 {
-    if (milliseconds == 0) return;
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    const LONGLONG start = CounterNow();
-    while ((CounterNow() - start) * 1000 / frequency.QuadPart < milliseconds) {
-    }
+    if (milliseconds == 0 || ScopedStepWait::WaitAsInstalled(milliseconds)) return;
+    StepDeadline(milliseconds).SpinOut();
 }
 
 StepProgress::StepProgress(UINT steps)

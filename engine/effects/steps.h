@@ -7,7 +7,8 @@
 
 #include <windows.h>
 
-// Spins instead of sleeping, since a step may be shorter than a tick of the system's timer.
+// Spins instead of sleeping, since a step may be shorter than a tick of the system's timer, unless the thread
+// installed a wait of its own (ScopedStepWait).
 void EfxDelay(UINT milliseconds);
 
 // Tells the kernel's status callback how far an effect has come: 0 at once, then each new percent.

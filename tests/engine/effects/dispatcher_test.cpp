@@ -1,3 +1,4 @@
+#include "engine/effects/step_wait.h"
 #include "engine/effects/steps.h"
 #include "tests/engine/effects/stage.h"
 
@@ -5,6 +6,8 @@
 
 #include <chrono>
 #include <numeric>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -106,11 +109,38 @@ TEST(Progress, EachFamilyKeepsItsOrderOfCopiesReportsAndWaits)
     }
 }
 
-TEST(Delay, LastsAtLeastAsLongAsAsked)
+// A host that plays effects itself gets the busy wait: its messages wait, and so does it, however short.
+TEST(Delay, SpinsWithoutHandlingMessages)
 {
+    ASSERT_TRUE(PostThreadMessageA(GetCurrentThreadId(), WM_APP, 0, 0));
     const auto start = std::chrono::steady_clock::now();
     EfxDelay(30);
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(29));
+    MSG message{};
+    EXPECT_TRUE(PeekMessageA(&message, nullptr, WM_APP, WM_APP, PM_REMOVE));
+}
+
+std::vector<UINT> ownWaits;
+
+void CALLBACK RecordOwnWait(UINT milliseconds, void* /*userData*/) { ownWaits.push_back(milliseconds); }
+
+TEST(Delay, IsTheThreadsOwnWaitWhileItHasInstalledOne)
+{
+    ownWaits.clear();
+    {
+        const ScopedStepWait own(RecordOwnWait, nullptr);
+        EfxDelay(7);
+        EfxDelay(0);
+        {
+            const ScopedStepWait busy(nullptr, nullptr);
+            EfxDelay(1);
+        }
+        std::thread([] { EfxDelay(1); }).join();
+        // Four steps of a grain each, each followed by its wait.
+        EXPECT_EQ(Stage({.Style = 2000, .Size = kSize, .Grain = 2, .Delay = 9}).Play(), RESULT_SUCCESS);
+    }
+    EfxDelay(1);
+    EXPECT_THAT(ownWaits, ElementsAre(7, 9, 9, 9, 9));
 }
 
 } // namespace
