@@ -1,36 +1,75 @@
 #include "dialogs/preview_player.h"
 
+#include "engine/effects/step_wait.h"
 #include "libraries/kernel/owners.h"
 #include "platform/scoped_value.h"
 
 #include <windowsx.h>
 
+namespace {
+
+// A sleep may overrun its time by up to a tick of the system's clock.
+UINT ClockTickMs()
+{
+    DWORD adjustment = 0;
+    DWORD increment = 0; // in units of 100 ns
+    BOOL disabled = FALSE;
+    if (!GetSystemTimeAdjustment(&adjustment, &increment, &disabled)) return 0;
+    return (increment + 9'999) / 10'000;
+}
+
+} // namespace
+
 void PreviewPlayer::Play(int maxPass, const std::function<int(int pass)>& paintPass)
 {
     const ScopedValue busy(Busy, true);
     const krn::ScopedStatusCallback pump(PreviewStatusCallback, this);
+    const ScopedStepWait wait(WaitAnswering, this);
     StopRequested = false;
     for (int pass = 1; pass <= maxPass && MayGoOn(); ++pass)
         if (paintPass(pass) != RESULT_SUCCESS) break;
+    // An Esc or a click on Cancel that came after the last look at the queue still meets the play.
+    HandleWaitingMessages();
 }
 
 int CALLBACK PreviewPlayer::PreviewStatusCallback(int /*percent*/, void* player)
 {
     auto& self = *static_cast<PreviewPlayer*>(player);
-    // Whatever the handlers have the kernel do must not come back here.
+    self.HandleWaitingMessages();
+    return self.MayGoOn() ? RESULT_SUCCESS : RESULT_USER_ABORT;
+}
+
+// Ends at the same count of the performance counter as the engine's own wait, or at once when the play is to
+// stop, so that the effect's next report ends it.
+void CALLBACK PreviewPlayer::WaitAnswering(UINT milliseconds, void* player)
+{
+    auto& self = *static_cast<PreviewPlayer*>(player);
+    const StepDeadline deadline(milliseconds);
+    const UINT tick = ClockTickMs();
+    for (UINT left = milliseconds; left > 0 && self.MayGoOn(); left = deadline.Remaining()) {
+        // Within a tick of the end the queue is only polled, so that short delays keep their length.
+        const DWORD sleep = left > tick ? left - tick : 0;
+        if (MsgWaitForMultipleObjectsEx(0, nullptr, sleep, QS_ALLINPUT, MWMO_INPUTAVAILABLE) == WAIT_OBJECT_0)
+            self.HandleWaitingMessages();
+    }
+}
+
+void PreviewPlayer::HandleWaitingMessages()
+{
+    // Whatever the handlers have the engine do must not come back here.
     const krn::ScopedStatusCallback noProgress(nullptr, nullptr);
+    const ScopedStepWait busyWait(nullptr, nullptr);
     MSG message{};
-    while (self.MayGoOn() && PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) {
-        if (self.IsInputAhead(message)) {
-            self.Stop();
+    while (MayGoOn() && PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) {
+        if (IsInputAhead(message)) {
+            Stop();
             break;
         }
         // The same message, even if another has come in between, or any when that one has gone.
         if (PeekMessageA(&message, message.hwnd, message.message, message.message, PM_REMOVE) ||
             PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
-            self.Process(message);
+            Process(message);
     }
-    return self.MayGoOn() ? RESULT_SUCCESS : RESULT_USER_ABORT;
 }
 
 // The keyboard's messages go to the window with the focus when they are taken from the queue, so a key that

@@ -11,19 +11,22 @@ class PreviewPlayer {
 public:
     explicit PreviewPlayer(const wnd::Dialog& dialog) : dialog_(dialog) {}
 
-    // Calls `paintPass` with 1 to `maxPass` while it answers RESULT_SUCCESS. Stop, Esc, the end of the dialog
-    // and WM_QUIT, which is posted again, each end the play at the effect's next step. So does any other key
-    // that is pressed in the dialog, which is left waiting for the control that is given the focus back, and
-    // a click on a disabled control, as the play leaves most of them, which is left for the control once it
-    // is enabled again.
+    // Calls `paintPass` with 1 to `maxPass` while it answers RESULT_SUCCESS. The dialog's messages are
+    // handled at each report of the effect's progress and all through the waits between its steps, and once
+    // more after the last, so that Stop, Esc, the end of the dialog and WM_QUIT, which is posted again, each
+    // end the play at once. So does any other key that is pressed in the dialog, which is left waiting for
+    // the control that is given the focus back, and a click on a disabled control, as the play leaves most of
+    // them, which is left for the control once it is enabled again.
     void Play(int maxPass, const std::function<int(int pass)>& paintPass);
     void Stop() { StopRequested = true; }
     bool IsPlaying() const { return Busy; }
 
 private:
     static int CALLBACK PreviewStatusCallback(int percent, void* player);
+    static void CALLBACK WaitAnswering(UINT milliseconds, void* player);
 
     bool MayGoOn() const { return !StopRequested && !dialog_.HasEnded(); }
+    void HandleWaitingMessages();
     bool IsInputAhead(const MSG& message) const;
     void Process(MSG& message);
 

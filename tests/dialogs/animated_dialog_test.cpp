@@ -3,9 +3,12 @@
 #include "dialogs/preview_player.h"
 #include "tests/dialogs/during_preview.h"
 #include "tests/dialogs/option_dialog_fixture.h"
+#include "tests/support/later_input.h"
 #include "tests/support/live_objects.h"
 
 #include <array>
+#include <chrono>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -18,7 +21,7 @@ struct Effect {
     static constexpr auto kShow = DlgShowEffect;
     static constexpr UINT kFlags = 0x4FA, kDlgFrom = 8;
     static constexpr int kPreview = 4601, kDelay = 4606, kGrain = 4609, kPasses = 4612, kWand = 4615;
-    static constexpr int kWandBar = 4616, kWandColor = 4617, kTransparent = 4618;
+    static constexpr int kWandBar = 4616, kWandColor = 4617, kTransparent = 4618, kPreviewArea = 4602;
 };
 
 struct Transition {
@@ -26,8 +29,22 @@ struct Transition {
     static constexpr auto kShow = DlgShowTransition;
     static constexpr UINT kFlags = 0xFFA, kDlgFrom = 12;
     static constexpr int kPreview = 12503, kDelay = 12510, kGrain = 12513, kPasses = 12519, kWand = 12522;
-    static constexpr int kWandBar = 12524, kWandColor = 12523, kTransparent = 12516;
+    static constexpr int kWandBar = 12524, kWandColor = 12523, kTransparent = 12516, kPreviewArea = 12501;
 };
+
+using Clock = LaterInput::Clock;
+
+// What a user does while a preview plays. It is sent from another thread, as a user's input comes.
+struct UserInput {
+    const char* Name;
+    void (*Send)(const DialogDriver& dialog, int grainId);
+};
+
+constexpr UserInput kEscape{"Esc", [](const DialogDriver&, int) { SendKeys("\x1b"); }};
+constexpr UserInput kClickOnCancel{"a click on Cancel",
+                                   [](const DialogDriver& dialog, int) { SendClick(dialog.Item(IDCANCEL)); }};
+constexpr UserInput kClickOnGrain{
+    "a click on Grain", [](const DialogDriver& dialog, int grainId) { SendClick(dialog.Item(grainId)); }};
 
 template <typename Kind>
 class BothAnimatedDialogs : public OptionDialogFixture<typename Kind::Params, Kind::kShow> {
@@ -60,6 +77,21 @@ protected:
             EXPECT_EQ(dialog.FocusedId(), IDOK);
             action();
         });
+    }
+
+    // Plays the preview that the record asks for, and has the input sent a while after the effect began.
+    // Answers how long the preview went on after that.
+    Clock::duration PlayAndSend(const DialogDriver& dialog, const UserInput& input)
+    {
+        // Enough for a step of these small pictures to be drawn, so that the input comes in the wait after
+        // it.
+        constexpr DWORD kPauseMs = 200;
+        std::optional<LaterInput> user;
+        dialog.Post(WM_COMMAND, Kind::kPreview);
+        AtStartOfPreview(dialog, [&] { user.emplace(kPauseMs, [&] { input.Send(dialog, Kind::kGrain); }); });
+        const Clock::time_point stopped = Clock::now();
+        EXPECT_TRUE(NoPreviewPlays(dialog));
+        return user ? stopped - user->SentAt() : Clock::duration::max();
     }
 };
 
@@ -250,6 +282,38 @@ TYPED_TEST(BothAnimatedDialogs, OnlyStopAPreviewOnEscOrCancel)
         });
         EXPECT_TRUE(dialog.IsOpen());
         EXPECT_EQ(dialog.FocusedId(), TypeParam::kGrain);
+    });
+}
+
+// However long a step waits, and also after the last step, a preview answers at once, and only stops.
+TYPED_TEST(BothAnimatedDialogs, StopAPreviewAtOnceOnInputInAnyWaitAlsoTheLast)
+{
+    const struct {
+        int Grain;
+        int MaxPass;
+        UserInput Input;
+        int Focused;
+    } cases[] = {
+        {1, 64, kEscape, TypeParam::kDelay},
+        {1, 64, kClickOnCancel, TypeParam::kDelay},
+        {1, 64, kClickOnGrain, TypeParam::kGrain},
+        // A single step wide enough for the whole preview: the input comes in the wait after it.
+        {256, 1, kEscape, TypeParam::kDelay},
+        {256, 1, kClickOnCancel, TypeParam::kDelay},
+    };
+    this->Visit([&](DialogDriver& dialog) {
+        ASSERT_LE(dialog.Item(TypeParam::kPreviewArea).ClientRect().right, 256);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.Input.Name << " at grain " << c.Grain);
+            std::tie(this->params.Delay, this->params.Grain, this->params.MaxPass) =
+                std::tuple(999, c.Grain, c.MaxPass);
+            dialog.Item(TypeParam::kDelay).Focus();
+            const Clock::duration late = this->PlayAndSend(dialog, c.Input);
+            ASSERT_TRUE(dialog.IsOpen());
+            EXPECT_LT(late, std::chrono::milliseconds(this->params.Delay / 2));
+            dialog.Settle();
+            EXPECT_EQ(dialog.FocusedId(), c.Focused);
+        }
     });
 }
 

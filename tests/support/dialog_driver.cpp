@@ -116,7 +116,8 @@ INPUT KeyInput(WORD key, DWORD flags = 0)
 // The keys that the keyboard sends for a character.
 std::vector<INPUT> CharacterInput(char character)
 {
-    constexpr std::pair<char, WORD> kKeys[] = {{'\b', VK_BACK}, {'\t', VK_TAB}, {'\r', VK_RETURN}};
+    constexpr std::pair<char, WORD> kKeys[] = {
+        {'\b', VK_BACK}, {'\t', VK_TAB}, {'\r', VK_RETURN}, {'\x1b', VK_ESCAPE}};
     for (const auto& [control, key] : kKeys)
         if (character == control) return {KeyInput(key), KeyInput(key, KEYEVENTF_KEYUP)};
     const INPUT key{.type = INPUT_KEYBOARD,

@@ -62,8 +62,8 @@ private:
     WindowRef Usable(int id) const;
 };
 
-// Sends the keys for the characters, and returns before they are handled. "\b" is Backspace, "\t" Tab and
-// "\r" Enter.
+// Sends the keys for the characters, and returns before they are handled. "\b" is Backspace, "\t" Tab,
+// "\r" Enter and "\x1b" Esc.
 void SendKeys(std::string_view text);
 // Moves the pointer to the middle of the control, enabled or not, and presses and releases the left button
 // there. Returns before the mouse's messages are handled.
