@@ -65,9 +65,9 @@ void PreviewPlayer::HandleWaitingMessages()
             Stop();
             break;
         }
-        // The same message, even if another has come in between, or any when that one has gone.
-        if (PeekMessageA(&message, message.hwnd, message.message, message.message, PM_REMOVE) ||
-            PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+        // The message looked at, even if another has come in between. Should it have gone meanwhile, the next
+        // is looked at afresh before it is taken.
+        if (PeekMessageA(&message, message.hwnd, message.message, message.message, PM_REMOVE))
             Process(message);
     }
 }

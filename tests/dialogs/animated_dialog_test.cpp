@@ -1,6 +1,7 @@
 // What the Paint Effect and Transition dialogs do alike, tried on both.
 #include "dialogs/entry_points.h"
 #include "dialogs/preview_player.h"
+#include "platform/unique_handle.h"
 #include "tests/dialogs/during_preview.h"
 #include "tests/dialogs/option_dialog_fixture.h"
 #include "tests/support/later_input.h"
@@ -45,6 +46,34 @@ constexpr UserInput kClickOnCancel{"a click on Cancel",
                                    [](const DialogDriver& dialog, int) { SendClick(dialog.Item(IDCANCEL)); }};
 constexpr UserInput kClickOnGrain{
     "a click on Grain", [](const DialogDriver& dialog, int grainId) { SendClick(dialog.Item(grainId)); }};
+
+// A message that leaves the queue while someone looks at it without taking it, as one can when a handler of a
+// message sent from another thread takes it.
+class VanishingMessage : private wnd::Window {
+public:
+    VanishingMessage() : hook_(SetWindowsHookExA(WH_GETMESSAGE, OnLook, nullptr, GetCurrentThreadId()))
+    {
+        Create("Static", {.Parent = HWND_MESSAGE, .Style = 0});
+        vanishing = this;
+    }
+    ~VanishingMessage() override { vanishing = nullptr; }
+
+    void Post() const { WindowRef::Post(WM_APP); }
+
+private:
+    static LRESULT CALLBACK OnLook(int code, WPARAM removal, LPARAM message)
+    {
+        const MSG& looked = *reinterpret_cast<const MSG*>(message);
+        if (code == HC_ACTION && removal == PM_NOREMOVE && vanishing && looked.hwnd == vanishing->Handle()) {
+            MSG taken{};
+            PeekMessageA(&taken, looked.hwnd, looked.message, looked.message, PM_REMOVE);
+        }
+        return CallNextHookEx(nullptr, code, removal, message);
+    }
+
+    static inline const VanishingMessage* vanishing = nullptr;
+    UniqueHandle<HHOOK, UnhookWindowsHookEx> hook_;
+};
 
 template <typename Kind>
 class BothAnimatedDialogs : public OptionDialogFixture<typename Kind::Params, Kind::kShow> {
@@ -315,6 +344,33 @@ TYPED_TEST(BothAnimatedDialogs, StopAPreviewAtOnceOnInputInAnyWaitAlsoTheLast)
             EXPECT_EQ(dialog.FocusedId(), c.Focused);
         }
     });
+}
+
+// Were the preview to take whatever came next, the key would go to OK, which has the focus meanwhile.
+TYPED_TEST(BothAnimatedDialogs, LeaveAKeyThatComesBehindAMessageThatWentWhileThePreviewLookedAtIt)
+{
+    this->Confirm([&](DialogDriver& dialog) {
+        const auto grain = dialog.Item<wnd::Edit>(TypeParam::kGrain);
+        grain.Focus();
+        grain.Select(0, -1);
+        // A preview that ends by itself, soon.
+        std::tie(this->params.Delay, this->params.Grain) = std::tuple(QueuedAction::kStepDelayMs, 40);
+        const VanishingMessage vanishing;
+        dialog.Post(WM_COMMAND, TypeParam::kPreview);
+        AtStartOfPreview(dialog, [&] {
+            // Behind the message there is to be only the key.
+            MSG move{};
+            while (PeekMessageA(&move, nullptr, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE)) {
+            }
+            SendKeys("5");
+            for (int wait = 0; wait < 1000 && !(HIWORD(GetQueueStatus(QS_KEY)) & QS_KEY); ++wait)
+                Sleep(1);
+            vanishing.Post();
+        });
+        dialog.Settle();
+        EXPECT_EQ(grain.Text(), "5");
+    });
+    EXPECT_EQ(this->params.Grain, 5);
 }
 
 // Were it still to come, it would use up the Cancel that follows.
