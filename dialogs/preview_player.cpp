@@ -47,10 +47,13 @@ void CALLBACK PreviewPlayer::WaitAnswering(UINT milliseconds, void* player)
     const StepDeadline deadline(milliseconds);
     const UINT tick = ClockTickMs();
     for (UINT left = milliseconds; left > 0 && self.MayGoOn(); left = deadline.Remaining()) {
-        // Within a tick of the end the queue is only polled, so that short delays keep their length.
+        // Within a tick of the end the wait spins, so that short delays keep their length, and looks at the
+        // queue once a millisecond.
         const DWORD sleep = left > tick ? left - tick : 0;
         if (MsgWaitForMultipleObjectsEx(0, nullptr, sleep, QS_ALLINPUT, MWMO_INPUTAVAILABLE) == WAIT_OBJECT_0)
             self.HandleWaitingMessages();
+        else if (sleep == 0)
+            deadline.SpinUntil(left - 1);
     }
 }
 

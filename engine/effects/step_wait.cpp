@@ -37,9 +37,9 @@ UINT StepDeadline::Remaining() const
     return elapsed < milliseconds_ ? milliseconds_ - elapsed : 0;
 }
 
-void StepDeadline::SpinOut() const
+void StepDeadline::SpinUntil(UINT remaining) const
 {
-    while (Elapsed() < milliseconds_) {
+    while (Remaining() > remaining) {
     }
 }
 

@@ -12,8 +12,8 @@ public:
 
     // In whole milliseconds: what has passed is rounded down, so that this is never too little.
     UINT Remaining() const;
-    // Polls the counter until the deadline has passed.
-    void SpinOut() const;
+    // Polls the counter until no more than that is left; with 0, until the deadline has passed.
+    void SpinUntil(UINT remaining) const;
 
 private:
     UINT Elapsed() const;

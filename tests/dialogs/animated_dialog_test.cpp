@@ -1,6 +1,7 @@
 // What the Paint Effect and Transition dialogs do alike, tried on both.
 #include "dialogs/entry_points.h"
 #include "dialogs/preview_player.h"
+#include "engine/effects/steps.h"
 #include "platform/unique_handle.h"
 #include "tests/dialogs/during_preview.h"
 #include "tests/dialogs/option_dialog_fixture.h"
@@ -422,6 +423,37 @@ TEST(PreviewPlayer, PlaysThePassesInOrderUntilOneFails)
             return pass < 3 ? RESULT_SUCCESS : RESULT_NO_MEMORY;
         });
     EXPECT_THAT(passes, ElementsAre(1, 2, 1, 2, 3));
+}
+
+// The engine's waits in a play last as long as a host's, with the queue handled meanwhile, unless it is to
+// stop.
+TEST(PreviewPlayer, WaitsOutEachDelayWhileHandlingMessagesUntilItIsToStop)
+{
+    constexpr UINT kDelayMs = 300;
+    const wnd::Dialog dialog(0, nullptr);
+    PreviewPlayer player(dialog);
+    for (const bool stop : {false, true}) {
+        SCOPED_TRACE(stop ? "stopped" : "left to play");
+        int looks = 0;
+        // Each look but the first comes a timer's tick after the one before.
+        const QueuedAction watch([&] {
+            if (stop) player.Stop();
+            return ++looks == 3;
+        });
+        const Clock::time_point start = Clock::now();
+        player.Play(1, [](int) {
+            EfxDelay(kDelayMs);
+            return RESULT_SUCCESS;
+        });
+        const Clock::duration played = Clock::now() - start;
+        if (stop) {
+            EXPECT_EQ(looks, 1);
+            EXPECT_LT(played, std::chrono::milliseconds(kDelayMs / 2));
+        } else {
+            EXPECT_TRUE(watch.IsDone());
+            EXPECT_GE(played, std::chrono::milliseconds(kDelayMs));
+        }
+    }
 }
 
 } // namespace
