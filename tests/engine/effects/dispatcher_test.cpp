@@ -112,11 +112,12 @@ TEST(Progress, EachFamilyKeepsItsOrderOfCopiesReportsAndWaits)
 // A host that plays effects itself gets the busy wait: its messages wait, and so does it, however short.
 TEST(Delay, SpinsWithoutHandlingMessages)
 {
+    MSG message{};
+    PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE); // gives the thread its queue
     ASSERT_TRUE(PostThreadMessageA(GetCurrentThreadId(), WM_APP, 0, 0));
     const auto start = std::chrono::steady_clock::now();
     EfxDelay(30);
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(29));
-    MSG message{};
     EXPECT_TRUE(PeekMessageA(&message, nullptr, WM_APP, WM_APP, PM_REMOVE));
 }
 
