@@ -195,7 +195,7 @@ void CQXEffectDlg::ArrangeWithoutViewer()
 bool CQXEffectDlg::HandleMessage(wnd::Message& message)
 {
     return wnd::Dispatch(*this, message, wnd::On<WM_SHOWWINDOW>(&CQXEffectDlg::OnShowWindow),
-                         wnd::OnNotify(IDC_EFFECT_TREE, NM_CUSTOMDRAW, &CQXEffectDlg::OnCustomDrawStyleTree),
+                         wnd::OnNotify(IDC_EFFECT_TREE, NM_CUSTOMDRAW, &DrawStyleTreeItem),
                          wnd::OnTreeSelection(IDC_EFFECT_TREE, &CQXEffectDlg::OnSelChangedEffectTree)) ||
            AnimatedDialog::HandleMessage(message);
 }

@@ -88,7 +88,7 @@ bool CQXGradientDlg::HandleMessage(wnd::Message& message)
 {
     return wnd::Dispatch(
                *this, message,
-               wnd::OnNotify(IDC_GRADIENT_TREE, NM_CUSTOMDRAW, &CQXGradientDlg::OnCustomDrawStyleTree),
+               wnd::OnNotify(IDC_GRADIENT_TREE, NM_CUSTOMDRAW, &DrawStyleTreeItem),
                wnd::OnTreeSelection(IDC_GRADIENT_TREE, &CQXGradientDlg::OnSelChangedGradientTree),
                wnd::OnCommand(IDC_GRADIENT_STEPS, EN_CHANGE, &CQXGradientDlg::OnChangeSteps),
                wnd::OnCommand(IDC_GRADIENT_STEPS, EN_KILLFOCUS, &CQXGradientDlg::OnKillFocusSteps),

@@ -1,7 +1,6 @@
 #include "dialogs/option_dialog.h"
 
 #include "dialogs/control_layout.h"
-#include "dialogs/style_tree.h"
 #include "libraries/kernel/owners.h"
 #include "platform/gdi/geometry.h"
 #include "platform/window/wait_cursor.h"
@@ -139,8 +138,6 @@ bool OptionDialog::IsLeavingFor(HWND focus) const
     // The user remains free to turn to another window, and to give up.
     return HasEnded() || !IsChild(Handle(), focus) || GetDlgCtrlID(focus) == IDCANCEL;
 }
-
-LRESULT OptionDialog::OnCustomDrawStyleTree(NMTVCUSTOMDRAW& draw) { return DrawStyleTreeItem(draw); }
 
 // A mouse button that went down on a button has the focus taken from it by a refusal within the same message,
 // and would still click it when it goes up.

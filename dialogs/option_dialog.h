@@ -9,8 +9,6 @@
 
 #include <windows.h>
 
-#include <commctrl.h>
-
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -92,9 +90,6 @@ protected:
     void RequireNumbersNow();
     // Whether the focus has gone to a place from which an edit that was left is not to take it back.
     bool IsLeavingFor(HWND focus) const;
-
-    // For the NM_CUSTOMDRAW of a tree of styles, which keeps the chosen one in sight.
-    LRESULT OnCustomDrawStyleTree(NMTVCUSTOMDRAW& draw);
 
     // An edit that shows a whole number of the range, which the field holds.
     void BindNumberEdit(int editId, int& field, wnd::Range range) { numberEdits_[editId] = {&field, range}; }

@@ -106,7 +106,7 @@ void CQXShapeDlg::EnableControls() const
 bool CQXShapeDlg::HandleMessage(wnd::Message& message)
 {
     return wnd::Dispatch(*this, message,
-                         wnd::OnNotify(IDC_SHAPE_TREE, NM_CUSTOMDRAW, &CQXShapeDlg::OnCustomDrawStyleTree),
+                         wnd::OnNotify(IDC_SHAPE_TREE, NM_CUSTOMDRAW, &DrawStyleTreeItem),
                          wnd::OnTreeSelection(IDC_SHAPE_TREE, &CQXShapeDlg::OnSelChangedShapeTree),
                          wnd::OnCommand(wnd::kAnyId, CBN_SELCHANGE, &CQXShapeDlg::OnSelChangeList),
                          wnd::OnCommand(wnd::kAnyId, EN_CHANGE, &CQXShapeDlg::OnChangeNumber),

@@ -39,14 +39,25 @@ inline constexpr IdRange kAnyId{INT_MIN, INT_MAX};
 
 namespace detail {
 
+// A member function of the target, or a function of the parameters alone.
+template <typename Handler, typename Target, typename... Arguments>
+decltype(auto) InvokeHandler(Handler handler, Target& target, Arguments&&... arguments)
+{
+    if constexpr (std::is_member_function_pointer_v<Handler>)
+        return std::invoke(handler, target, std::forward<Arguments>(arguments)...);
+    else
+        return std::invoke(handler, std::forward<Arguments>(arguments)...);
+}
+
 template <typename Handler, typename Target, typename... Arguments>
 LRESULT Answer(Handler handler, Target& target, Arguments&&... arguments)
 {
-    if constexpr (std::is_void_v<std::invoke_result_t<Handler, Target&, Arguments...>>) {
-        std::invoke(handler, target, std::forward<Arguments>(arguments)...);
+    using Result = decltype(InvokeHandler(handler, target, std::forward<Arguments>(arguments)...));
+    if constexpr (std::is_void_v<Result>) {
+        InvokeHandler(handler, target, std::forward<Arguments>(arguments)...);
         return 0;
     } else {
-        return std::invoke(handler, target, std::forward<Arguments>(arguments)...);
+        return InvokeHandler(handler, target, std::forward<Arguments>(arguments)...);
     }
 }
 
@@ -89,6 +100,8 @@ template <typename Class, typename Result, typename Record>
 const Record& RecordTakenBy(Result (Class::*)(const Record&));
 template <typename Class, typename Result, typename Record>
 Record& RecordTakenBy(Result (Class::*)(Record&));
+template <typename Result, typename Record>
+Record& RecordTakenBy(Result (*)(Record&));
 
 template <typename Handler>
 struct NotifyEntry {
