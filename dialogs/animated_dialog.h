@@ -7,6 +7,7 @@
 #include "dialogs/neutral_paint.h"
 #include "dialogs/option_dialog.h"
 #include "dialogs/preview_player.h"
+#include "dialogs/private_messages.h"
 #include "libraries/kernel/owners.h"
 
 #include <windows.h>
@@ -14,9 +15,6 @@
 #include <functional>
 #include <span>
 #include <vector>
-
-// Asks for the preview to be played, after stopping the one that is playing.
-inline constexpr UINT WM_PREVIEWREQUEST = WM_USER + 11;
 
 // An edit and a scroll bar for the same number.
 struct ValueControls {

@@ -1,16 +1,10 @@
 #include "dialogs/option_dialog.h"
 
 #include "dialogs/control_layout.h"
+#include "dialogs/private_messages.h"
 #include "libraries/kernel/owners.h"
 #include "platform/gdi/geometry.h"
 #include "platform/window/wait_cursor.h"
-
-// Posted by RequireNumber.
-constexpr UINT WM_LEFTEDIT = WM_USER + 12;
-
-template <>
-struct wnd::decode::Parameters<WM_LEFTEDIT> : As<WParam<int>> {
-};
 
 OptionDialog::OptionDialog(const OptionDialogTraits& traits, HWND parent)
     : CQXBaseDialog(traits.TemplateId, parent, traits.DlgFrom), traits_(traits)
