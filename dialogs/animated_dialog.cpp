@@ -45,10 +45,7 @@ bool AnimatedDialog::OnInitDialog()
 
 bool AnimatedDialog::HandleMessage(wnd::Message& message)
 {
-    // The edits' codes are no other control's.
     return wnd::Dispatch(*this, message,
-                         wnd::OnCommand(wnd::kAnyId, EN_CHANGE, &AnimatedDialog::OnChangeValueEdit),
-                         wnd::OnCommand(wnd::kAnyId, EN_KILLFOCUS, &AnimatedDialog::OnKillFocusEdit),
                          wnd::OnClicked(traits_.TransparentId, &AnimatedDialog::OnClickedTransparent),
                          wnd::On<WM_HSCROLL>(&AnimatedDialog::OnHScroll),
                          wnd::On<WM_PREVIEWREQUEST>(&AnimatedDialog::OnPreviewRequest)) ||
@@ -62,7 +59,7 @@ void AnimatedDialog::LoadEffectValues()
         const auto bar = Item<wnd::ScrollBar>(row.Controls.BarId);
         bar.SetRange(row.Range);
         bar.SetPosition(*row.Field);
-        Item<wnd::Edit>(row.Controls.EditId).SetSigned(*row.Field);
+        Numbers().ShowHeld(row.Controls.EditId);
     }
     Item<wnd::Button>(traits_.TransparentId).SetChecked(*transparent_);
     UpdateEffectControls();
@@ -82,27 +79,11 @@ const AnimatedDialog::ValueRow* AnimatedDialog::RowWith(int ValueControls::*cont
     return row != rows_.end() ? &*row : nullptr;
 }
 
-bool AnimatedDialog::Validate(const ValueRow& row) { return TypedNumber(row.Controls.EditId).has_value(); }
-
-void AnimatedDialog::StoreValues()
+void AnimatedDialog::OnNumberChanged(int editId)
 {
-    for (const ValueRow& row : rows_) {
-        const auto value = Item<wnd::Edit>(row.Controls.EditId).NumberIn(row.Range);
-        if (!value || *value == *row.Field) continue;
-        Item<wnd::ScrollBar>(row.Controls.BarId).SetPosition(*value);
-        Change(*row.Field, *value);
-    }
-}
-
-void AnimatedDialog::OnChangeValueEdit(int id)
-{
-    const ValueRow* const row = RowWith(&ValueControls::EditId, id);
-    if (row && ValidateValues(*row)) StoreValues();
-}
-
-void AnimatedDialog::OnKillFocusEdit(int id)
-{
-    if (RowWith(&ValueControls::EditId, id)) RequireNumber(id);
+    const ValueRow* const row = RowWith(&ValueControls::EditId, editId);
+    Item<wnd::ScrollBar>(row->Controls.BarId).SetPosition(*row->Field);
+    OptionDialog::OnNumberChanged(editId);
 }
 
 void AnimatedDialog::OnHScroll(const wnd::ScrollRequest& request)
@@ -131,7 +112,7 @@ void AnimatedDialog::OnCancel()
     if (IsPlaying())
         player_.Stop();
     else
-        End(IDCANCEL);
+        OptionDialog::OnCancel();
 }
 
 void AnimatedDialog::RequestPreview()
@@ -153,7 +134,7 @@ void AnimatedDialog::OnPreviewRequest()
 
 void AnimatedDialog::RunPreviewWithControlsDisabled()
 {
-    RequireNumbersNow();
+    Numbers().CheckLeftNow();
     const wnd::WaitCursor wait;
     const WindowRef focused(IsChild(Handle(), GetFocus()) ? GetFocus() : nullptr);
     if (const auto quiet = IgnoreControls(); focused) Item(IDOK).Focus();

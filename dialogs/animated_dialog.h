@@ -57,7 +57,7 @@ protected:
                  {traits_.Wand, kWandRange, &params.WandThickness},
                  {traits_.Passes, kPassesRange, &params.MaxPass}};
         for (const ValueRow& row : rows_)
-            BindNumberEdit(row.Controls.EditId, *row.Field, row.Range);
+            Numbers().Bind(row.Controls.EditId, *row.Field, row.Range);
         effectStyle_ = &params.EffectStyle;
         transparent_ = &params.Transparent;
         const ScopedNeutralPaint neutral(params.Bitmap);
@@ -68,13 +68,6 @@ protected:
     void LoadEffectValues();
     // Enables the wand's controls and the transparent colour where the record's settings use them.
     void UpdateEffectControls();
-
-    std::span<const ValueRow> Rows() const { return rows_; }
-    // Refuses the typed number, and answers false, unless it is one of the row's range. The start of a number
-    // is only not taken yet.
-    bool Validate(const ValueRow& row);
-    // Whether the numbers may be stored now that this one was edited.
-    virtual bool ValidateValues(const ValueRow& row) { return Validate(row); }
 
     // Plays the preview by PlayPasses. The controls are disabled meanwhile.
     virtual void RunPreview() = 0;
@@ -88,17 +81,15 @@ protected:
     void OnClickedPreview() override { preview_.Run(); }
     void RequestPreview() override;
     void OnCancel() override;
+    void OnNumberChanged(int editId) override;
     bool HandleMessage(wnd::Message& message) override;
 
 private:
-    void OnChangeValueEdit(int id);
-    void OnKillFocusEdit(int id);
     void OnHScroll(const wnd::ScrollRequest& request);
     void OnClickedTransparent();
     void OnPreviewRequest();
 
     const ValueRow* RowWith(int ValueControls::*control, int id) const;
-    void StoreValues();
     void RunPreviewWithControlsDisabled();
 
     AnimatedDialogTraits traits_;

@@ -215,11 +215,6 @@ void CQXEffectDlg::OnSelChangedEffectTree(const NMTREEVIEWA& change)
     RequestPreview();
 }
 
-bool CQXEffectDlg::ValidateValues(const ValueRow& /*row*/)
-{
-    return std::ranges::all_of(Rows(), [this](const ValueRow& row) { return Validate(row); });
-}
-
 void CQXEffectDlg::EnableEffectControls(bool enable)
 {
     DlgEnableControlRange(*this, IDC_EFFECT_PREVIEW_BUTTON, IDC_EFFECT_TRANSPARENT_COLOR, enable);

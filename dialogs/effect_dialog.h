@@ -26,7 +26,6 @@ private:
     void LoadKitTexts() override;
     int InitControls() override;
     bool HandleMessage(wnd::Message& message) override;
-    bool ValidateValues(const ValueRow& row) override;
     void EnableEffectControls(bool enable) override;
     void OnColorChanged(int id) override;
     void RunPreview() override;

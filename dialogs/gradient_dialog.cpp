@@ -80,19 +80,17 @@ void CQXGradientDlg::FillControls()
 {
     BindColorButton(IDC_GRADIENT_START_COLOR, record_->StartColor);
     BindColorButton(IDC_GRADIENT_END_COLOR, record_->EndColor);
-    BindNumberEdit(IDC_GRADIENT_STEPS, record_->Steps, kSteps);
-    ShowHeldNumber(IDC_GRADIENT_STEPS);
+    Numbers().Bind(IDC_GRADIENT_STEPS, record_->Steps, kSteps);
+    Numbers().ShowHeld(IDC_GRADIENT_STEPS);
 }
 
 bool CQXGradientDlg::HandleMessage(wnd::Message& message)
 {
-    return wnd::Dispatch(
-               *this, message,
-               wnd::OnNotify(IDC_GRADIENT_TREE, NM_CUSTOMDRAW, &DrawStyleTreeItem),
-               wnd::OnTreeSelection(IDC_GRADIENT_TREE, &CQXGradientDlg::OnSelChangedGradientTree),
-               wnd::OnCommand(IDC_GRADIENT_STEPS, EN_CHANGE, &CQXGradientDlg::OnChangeSteps),
-               wnd::OnCommand(IDC_GRADIENT_STEPS, EN_KILLFOCUS, &CQXGradientDlg::OnKillFocusSteps),
-               wnd::On<WM_TIMER>(&CQXGradientDlg::OnTimer)) ||
+    return wnd::Dispatch(*this, message, wnd::OnNotify(IDC_GRADIENT_TREE, NM_CUSTOMDRAW, &DrawStyleTreeItem),
+                         wnd::OnTreeSelection(IDC_GRADIENT_TREE, &CQXGradientDlg::OnSelChangedGradientTree),
+                         wnd::OnCommand(IDC_GRADIENT_STEPS, EN_CHANGE, &CQXGradientDlg::OnChangeSteps),
+                         wnd::OnCommand(IDC_GRADIENT_STEPS, EN_KILLFOCUS, &CQXGradientDlg::OnKillFocusSteps),
+                         wnd::On<WM_TIMER>(&CQXGradientDlg::OnTimer)) ||
            OptionDialog::HandleMessage(message);
 }
 
@@ -109,7 +107,7 @@ void CQXGradientDlg::OnClickedPreview()
     if (StepsEdit().Number() == record_->Steps)
         RedrawPreview();
     else
-        Refuse(IDC_GRADIENT_STEPS);
+        Numbers().Refuse(IDC_GRADIENT_STEPS);
 }
 
 void CQXGradientDlg::OnOK()
@@ -129,15 +127,15 @@ void CQXGradientDlg::OnChangeSteps()
     // Too small as it stands, but the way to 10 and to 128 leads through it.
     if (StepsEdit().Number() == 1)
         SetTimer(Handle(), kStepsTimer, kSecondDigitWaitMs, nullptr);
-    else if (const auto steps = TypedNumber(IDC_GRADIENT_STEPS))
-        Change(record_->Steps, *steps);
+    else
+        Numbers().TakeTyped(IDC_GRADIENT_STEPS);
 }
 
 // A lone 1 is then refused at once.
 void CQXGradientDlg::OnKillFocusSteps()
 {
     KillTimer(Handle(), kStepsTimer);
-    RequireNumber(IDC_GRADIENT_STEPS);
+    Numbers().Leave(IDC_GRADIENT_STEPS);
 }
 
 // Only a lone 1 keeps the timer going.
@@ -149,8 +147,8 @@ void CQXGradientDlg::OnTimer(UINT_PTR timer)
     // over.
     if (StepsEdit().HasFocus())
         MessageBeep(MB_OK);
-    else if (!IsLeavingFor(GetFocus()))
-        Refuse(IDC_GRADIENT_STEPS);
+    else
+        Numbers().Leave(IDC_GRADIENT_STEPS);
 }
 
 wnd::Edit CQXGradientDlg::StepsEdit() const { return Item<wnd::Edit>(IDC_GRADIENT_STEPS); }

@@ -1,7 +1,6 @@
 #include "dialogs/option_dialog.h"
 
 #include "dialogs/control_layout.h"
-#include "dialogs/private_messages.h"
 #include "libraries/kernel/owners.h"
 #include "platform/gdi/geometry.h"
 #include "platform/window/wait_cursor.h"
@@ -35,6 +34,10 @@ bool OptionDialog::OnInitDialog()
     CQXBaseDialog::OnInitDialog();
     if (HasEnded()) return false;
 
+    if (!numbers_.WatchCancel()) {
+        Fail(RESULT_COMMON_DIALOG_FAILED);
+        return false;
+    }
     SetExStyle(WS_EX_CONTEXTHELP, HasFlag(traits_.ContextHelpFlag));
     Item(IDHELP).Show(GetHelpCallback() != nullptr);
     if (const int result = InitControls(); result != RESULT_SUCCESS) {
@@ -48,15 +51,21 @@ bool OptionDialog::OnInitDialog()
 
 void OptionDialog::OnOK()
 {
-    if (TakeShownNumbers()) End(IDOK);
+    if (numbers_.TakeShown()) End(IDOK);
+}
+
+void OptionDialog::OnCancel()
+{
+    numbers_.TakeShownOnCancel();
+    End(IDCANCEL);
 }
 
 bool OptionDialog::HandleMessage(wnd::Message& message)
 {
-    return wnd::Dispatch(
+    return numbers_.HandleMessage(message) ||
+           wnd::Dispatch(
                *this, message, wnd::On<WM_DRAWITEM>(&OptionDialog::OnDrawItem),
                wnd::OnClicked(traits_.PreviewButtonId, &OptionDialog::OnClickedPreview),
-               wnd::On<WM_LEFTEDIT>(&OptionDialog::OnLeftEdit),
                wnd::OnNotify(wnd::kAnyId, COLORBUTTON_COLORCHANGED, &OptionDialog::OnColorNotify)) ||
            CQXBaseDialog::HandleMessage(message);
 }
@@ -114,82 +123,4 @@ void OptionDialog::OnColorNotify(const ValueNotify& notify)
     if (sender == colorButtons_.end()) return;
     *sender->second.Field = notify.Value;
     OnColorChanged(sender->first);
-}
-
-void OptionDialog::Refuse(int editId)
-{
-    const auto edit = Item<wnd::Edit>(editId);
-    MessageBeep(MB_OK);
-    {
-        const auto quiet = IgnoreControls();
-        edit.Focus();
-    }
-    edit.SelectAll();
-}
-
-bool OptionDialog::IsLeavingFor(HWND focus) const
-{
-    // The user remains free to turn to another window, and to give up.
-    return HasEnded() || !IsChild(Handle(), focus) || GetDlgCtrlID(focus) == IDCANCEL;
-}
-
-// A mouse button that went down on a button has the focus taken from it by a refusal within the same message,
-// and would still click it when it goes up.
-void OptionDialog::RequireNumber(int editId) { Post(WM_LEFTEDIT, editId); }
-
-bool OptionDialog::ShowsAcceptedText(int editId) const
-{
-    return Item<wnd::Edit>(editId).NumberIn(numberEdits_.at(editId).Range).has_value();
-}
-
-void OptionDialog::RequireNumbersNow()
-{
-    MSG left{};
-    while (PeekMessageA(&left, Handle(), WM_LEFTEDIT, WM_LEFTEDIT, PM_REMOVE))
-        OnLeftEdit(static_cast<int>(left.wParam));
-}
-
-void OptionDialog::OnLeftEdit(int editId)
-{
-    const HWND focus = GetFocus();
-    // A choice made by the same click may have disabled the edit.
-    if (focus != Item(editId).Handle() && !IsLeavingFor(focus) && !ShowsAcceptedText(editId))
-        PutRight(editId);
-}
-
-bool OptionDialog::PutRight(int editId)
-{
-    if (!Item(editId).IsEnabled()) {
-        ShowHeldNumber(editId);
-        return false;
-    }
-    RefuseNumber(editId);
-    return true;
-}
-
-void OptionDialog::ShowHeldNumber(int editId)
-{
-    const auto quiet = IgnoreControls();
-    Item<wnd::Edit>(editId).SetSigned(*numberEdits_.at(editId).Field);
-}
-
-std::optional<int> OptionDialog::TypedNumber(int editId)
-{
-    const auto edit = Item<wnd::Edit>(editId);
-    const auto number = edit.NumberIn(numberEdits_.at(editId).Range);
-    if (!number && !edit.IsUnfinishedNumber()) RefuseNumber(editId);
-    return number;
-}
-
-bool OptionDialog::TakeShownNumbers()
-{
-    for (const auto& [id, bound] : numberEdits_) {
-        const auto edit = Item<wnd::Edit>(id);
-        if (!edit.IsShown()) continue;
-        if (const auto number = edit.NumberIn(bound.Range))
-            *bound.Field = *number;
-        else if (PutRight(id))
-            return false;
-    }
-    return true;
 }

@@ -1,9 +1,10 @@
 // What the five option dialogs have in common: the modal run and its result, the start-up, the preview's
-// place and button, colour buttons that edit a field, and the refusal of a typed number.
+// place and button, and colour buttons and number edits that edit a field.
 #pragma once
 
 #include "dialogs/controls/base_dialog.h"
 #include "dialogs/controls/color_button.h"
+#include "dialogs/number_edits.h"
 #include "libraries/result_codes.h"
 #include "platform/window/controls.h"
 
@@ -11,7 +12,6 @@
 
 #include <initializer_list>
 #include <map>
-#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -74,39 +74,16 @@ protected:
     // The field has the new colour already.
     virtual void OnColorChanged(int /*id*/) { RequestPreview(); }
 
-    // Beeps, and gives the edit the focus with its text selected. The control that loses the focus to it is
-    // not told, so that one refusal does not lead to another.
-    void Refuse(int editId);
-    // Refuses what was typed into an edit for a whole number. The Shape dialog first puts back the number
-    // held.
-    virtual void RefuseNumber(int editId) { Refuse(editId); }
-    // For EN_KILLFOCUS: refuses what the edit shows unless ShowsAcceptedText, once the input that took the
-    // focus from it has been handled, so that the click on OK that does so is not taken as well. The user
-    // remains free to turn to another window or to Cancel, and the edit may have taken the focus back.
-    void RequireNumber(int editId);
-    // Whether the edit shows a number of its range.
-    virtual bool ShowsAcceptedText(int editId) const;
-    // Makes the refusals that RequireNumber has left waiting at once: for what is about to disable the edits.
-    void RequireNumbersNow();
-    // Whether the focus has gone to a place from which an edit that was left is not to take it back.
-    bool IsLeavingFor(HWND focus) const;
-
-    // An edit that shows a whole number of the range, which the field holds.
-    void BindNumberEdit(int editId, int& field, wnd::Range range) { numberEdits_[editId] = {&field, range}; }
-    // Puts the number held into the edit, without reporting the change.
-    void ShowHeldNumber(int editId);
-    // For EN_CHANGE: the number of its range that the edit shows. Nothing for the start of a number, which is
-    // not taken yet, and nothing, with a refusal, for any other text.
-    std::optional<int> TypedNumber(int editId);
-    // For OK, which is to give the host the numbers that the user sees. Each edit that is shown and holds a
-    // number of its range has it stored; a disabled one that does not is given the number held, and the first
-    // enabled one is refused, when the answer is false.
-    virtual bool TakeShownNumbers();
+    NumberEdits& Numbers() { return numbers_; }
+    // The user's typing has changed the field that the edit shows. This one redraws an automatic preview.
+    virtual void OnNumberChanged(int /*editId*/) { RequestPreview(); }
 
     bool OnInitDialog() override;
-    // Ends the dialog once TakeShownNumbers agrees.
+    // These end the dialog with what the edits show stored; OK only once every edit shows a number.
     void OnOK() override;
+    void OnCancel() override;
     bool HandleMessage(wnd::Message& message) override;
+    bool IgnoresControls() const override { return numbers_.IsBusy() || CQXBaseDialog::IgnoresControls(); }
 
 private:
     struct BoundColorButton {
@@ -114,16 +91,7 @@ private:
         COLORREF* Field = nullptr;
     };
 
-    struct BoundNumber {
-        int* Field;
-        wnd::Range Range;
-    };
-
     int RunWithFlags(UINT uiFlags);
-    void OnLeftEdit(int editId);
-    // Refuses what the edit shows, or gives it the number held when it is disabled, as the user then cannot
-    // put it right. Answers whether it refused.
-    bool PutRight(int editId);
     bool OnDrawItem(const DRAWITEMSTRUCT& item);
     void OnColorNotify(const ValueNotify& notify);
 
@@ -131,5 +99,5 @@ private:
     UINT uiFlags_ = 0;
     int failure_ = RESULT_COMMON_DIALOG_FAILED;
     std::map<int, BoundColorButton> colorButtons_;
-    std::map<int, BoundNumber> numberEdits_;
+    NumberEdits numbers_{*this, [this](int editId) { OnNumberChanged(editId); }};
 };

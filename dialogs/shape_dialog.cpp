@@ -89,8 +89,8 @@ void CQXShapeDlg::FillControls()
         box.SelectData(settings_.*list.Field);
     }
     for (const Number& number : kNumbers) {
-        BindNumberEdit(number.Id, settings_.*number.Field, number.Range);
-        ShowHeldNumber(number.Id);
+        Numbers().Bind(number.Id, settings_.*number.Field, number.Range);
+        Numbers().ShowHeld(number.Id);
     }
     for (const Color& color : kColors)
         BindColorButton(color.Id, settings_.*color.Field);
@@ -105,12 +105,9 @@ void CQXShapeDlg::EnableControls() const
 
 bool CQXShapeDlg::HandleMessage(wnd::Message& message)
 {
-    return wnd::Dispatch(*this, message,
-                         wnd::OnNotify(IDC_SHAPE_TREE, NM_CUSTOMDRAW, &DrawStyleTreeItem),
+    return wnd::Dispatch(*this, message, wnd::OnNotify(IDC_SHAPE_TREE, NM_CUSTOMDRAW, &DrawStyleTreeItem),
                          wnd::OnTreeSelection(IDC_SHAPE_TREE, &CQXShapeDlg::OnSelChangedShapeTree),
                          wnd::OnCommand(wnd::kAnyId, CBN_SELCHANGE, &CQXShapeDlg::OnSelChangeList),
-                         wnd::OnCommand(wnd::kAnyId, EN_CHANGE, &CQXShapeDlg::OnChangeNumber),
-                         wnd::OnCommand(wnd::kAnyId, EN_KILLFOCUS, &CQXShapeDlg::OnKillFocusNumber),
                          wnd::OnClicked(IDC_SHAPE_BROWSE, &CQXShapeDlg::OnClickedBrowseImage)) ||
            OptionDialog::HandleMessage(message);
 }
@@ -136,7 +133,7 @@ void CQXShapeDlg::DrawPreview(HDC dc, const RECT& area)
 
 void CQXShapeDlg::OnOK()
 {
-    if (!TakeShownNumbers()) return;
+    if (!Numbers().TakeShown()) return;
     KernelBitmap* const stored = record_->BackgroundBitmap;
     KernelBitmap& image = BackgroundImage();
     if (stored && stored != &image && krn::HasPixels(&image)) MoveImage(*stored, image);
@@ -157,25 +154,6 @@ void CQXShapeDlg::OnSelChangeList(int id)
     if (list == std::end(kLists) || selection == CB_ERR) return;
     Change(settings_.*list->Field, selection);
     EnableControls();
-}
-
-void CQXShapeDlg::OnChangeNumber(int id)
-{
-    const auto* const number = std::ranges::find(kNumbers, id, &Number::Id);
-    if (number == std::end(kNumbers)) return;
-    if (const auto value = TypedNumber(id)) Change(settings_.*number->Field, *value);
-}
-
-void CQXShapeDlg::OnKillFocusNumber(int id)
-{
-    if (std::ranges::count(kNumbers, id, &Number::Id) != 0) RequireNumber(id);
-}
-
-// The setting keeps the last number that the user gave, and the edit shows it.
-void CQXShapeDlg::RefuseNumber(int editId)
-{
-    ShowHeldNumber(editId);
-    Refuse(editId);
 }
 
 void CQXShapeDlg::OnClickedBrowseImage()

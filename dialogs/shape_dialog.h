@@ -22,12 +22,9 @@ private:
     bool HandleMessage(wnd::Message& message) override;
     void DrawPreview(HDC dc, const RECT& area) override;
     void OnOK() override;
-    void RefuseNumber(int editId) override;
 
     void OnSelChangedShapeTree(const NMTREEVIEWA& change);
     void OnSelChangeList(int id);
-    void OnChangeNumber(int id);
-    void OnKillFocusNumber(int id);
     void OnClickedBrowseImage();
 
     bool FillShapeTree();

@@ -108,12 +108,12 @@ void CQXTextDlg::FillControls()
                   record_->Align & EFX_TEXT_VERTICAL_MASK);
     Item<wnd::Button>(IDC_TEXT_WORD_WRAP).SetChecked(record_->WordWrap);
     Item<wnd::Edit>(IDC_TEXT_ANGLE).LimitText(kMaxAngleLength);
-    Item(IDC_TEXT_ANGLE).SetText(FormatAngle(record_->Angle));
     Item<wnd::Button>(IDC_TEXT_USE_IMAGE).SetChecked(record_->EnableUseForegroundImage);
-    BindNumberEdit(IDC_TEXT_SHADOW_X, record_->ShadowXDepth, kShadowDepths);
-    BindNumberEdit(IDC_TEXT_SHADOW_Y, record_->ShadowYDepth, kShadowDepths);
-    ShowHeldNumber(IDC_TEXT_SHADOW_X);
-    ShowHeldNumber(IDC_TEXT_SHADOW_Y);
+    Numbers().Bind(IDC_TEXT_ANGLE, record_->Angle, kAngles, kAngleNumber);
+    Numbers().Bind(IDC_TEXT_SHADOW_X, record_->ShadowXDepth, kShadowDepths);
+    Numbers().Bind(IDC_TEXT_SHADOW_Y, record_->ShadowYDepth, kShadowDepths);
+    for (const int id : {IDC_TEXT_ANGLE, IDC_TEXT_SHADOW_X, IDC_TEXT_SHADOW_Y})
+        Numbers().ShowHeld(id);
     BindColorButton(IDC_TEXT_COLOR, record_->Color);
     BindColorButton(IDC_TEXT_BORDER_COLOR, record_->HiliteColor);
     BindColorButton(IDC_TEXT_SHADOW_COLOR, record_->ShadowColor);
@@ -132,19 +132,14 @@ void CQXTextDlg::EnableControls() const
 bool CQXTextDlg::HandleMessage(wnd::Message& message)
 {
     constexpr wnd::IdRange kAlignmentLists{IDC_TEXT_HORIZONTAL, IDC_TEXT_VERTICAL};
-    constexpr wnd::IdRange kDepthEdits{IDC_TEXT_SHADOW_X, IDC_TEXT_SHADOW_Y};
     return wnd::Dispatch(*this, message,
                          wnd::OnCommand(IDC_TEXT_SAMPLE, EN_CHANGE, &CQXTextDlg::OnChangeSampleText),
                          wnd::OnCommand(IDC_TEXT_STYLE, CBN_SELCHANGE, &CQXTextDlg::OnSelChangeStyle),
                          wnd::OnCommand(kAlignmentLists, CBN_SELCHANGE, &CQXTextDlg::OnSelChangeAlignment),
                          wnd::OnClicked(IDC_TEXT_WORD_WRAP, &CQXTextDlg::OnClickedWordWrap),
-                         wnd::OnCommand(IDC_TEXT_ANGLE, EN_CHANGE, &CQXTextDlg::OnChangeAngle),
-                         wnd::OnCommand(IDC_TEXT_ANGLE, EN_KILLFOCUS, &CQXTextDlg::OnKillFocusAngle),
                          wnd::OnClicked(IDC_TEXT_FONT, &CQXTextDlg::OnClickedFont),
                          wnd::OnClicked(IDC_TEXT_USE_IMAGE, &CQXTextDlg::OnClickedUseImage),
-                         wnd::OnClicked(IDC_TEXT_BROWSE, &CQXTextDlg::OnClickedBrowseImage),
-                         wnd::OnCommand(kDepthEdits, EN_CHANGE, &CQXTextDlg::OnChangeShadowDepth),
-                         wnd::OnCommand(kDepthEdits, EN_KILLFOCUS, &CQXTextDlg::OnKillFocusShadowDepth)) ||
+                         wnd::OnClicked(IDC_TEXT_BROWSE, &CQXTextDlg::OnClickedBrowseImage)) ||
            OptionDialog::HandleMessage(message);
 }
 
@@ -163,7 +158,7 @@ void CQXTextDlg::DrawPreview(HDC dc, const RECT& area)
 
 void CQXTextDlg::OnOK()
 {
-    if (!TakeShownNumbers()) return;
+    if (!Numbers().TakeShown()) return;
     if (record_->SampleText && record_->SampleTextCapacity > 0)
         record_->SampleText[sampleText_.copy(record_->SampleText, MaxSampleLength(*record_))] = '\0';
     End(IDOK);
@@ -191,51 +186,10 @@ void CQXTextDlg::OnClickedWordWrap()
     Change(record_->WordWrap, Item<wnd::Button>(IDC_TEXT_WORD_WRAP).IsChecked());
 }
 
-void CQXTextDlg::OnChangeAngle()
+void CQXTextDlg::OnNumberChanged(int editId)
 {
-    const std::string text = Item(IDC_TEXT_ANGLE).Text();
-    // A full turn that came with the record stays one for as long as the edit says so.
-    if (const auto angle = ReadAngle(text); angle && *angle != record_->Angle)
-        StoreAngle(*angle);
-    else if (!angle && !IsUnfinishedAngle(text))
-        Refuse(IDC_TEXT_ANGLE);
-    EnableControls();
-}
-
-// The edit is then to show what it was taken for.
-void CQXTextDlg::OnKillFocusAngle()
-{
-    const auto angle = ReadAngle(Item(IDC_TEXT_ANGLE).Text());
-    if (!angle) return RequireNumber(IDC_TEXT_ANGLE);
-    if (*angle != record_->Angle || *angle == 0) StoreAngle(*angle);
-    EnableControls();
-    const auto quiet = IgnoreControls();
-    Item(IDC_TEXT_ANGLE).SetText(FormatAngle(record_->Angle));
-}
-
-void CQXTextDlg::StoreAngle(std::int64_t angle)
-{
-    Change(record_->Angle, static_cast<int>(angle % kFullTurn));
-}
-
-bool CQXTextDlg::ShowsAcceptedText(int editId) const
-{
-    if (editId == IDC_TEXT_ANGLE) return ReadAngle(Item(IDC_TEXT_ANGLE).Text()).has_value();
-    return OptionDialog::ShowsAcceptedText(editId);
-}
-
-bool CQXTextDlg::TakeShownNumbers()
-{
-    if (!OptionDialog::TakeShownNumbers()) return false;
-    const auto edit = Item(IDC_TEXT_ANGLE);
-    if (!edit.IsShown()) return true;
-    const auto angle = ReadAngle(edit.Text());
-    if (!angle) {
-        Refuse(IDC_TEXT_ANGLE);
-        return false;
-    }
-    if (*angle != record_->Angle) StoreAngle(*angle);
-    return true;
+    if (editId == IDC_TEXT_ANGLE) EnableControls();
+    OptionDialog::OnNumberChanged(editId);
 }
 
 void CQXTextDlg::OnClickedFont()
@@ -266,12 +220,6 @@ void CQXTextDlg::OnClickedBrowseImage()
     if (krn::HasPixels(browsed.get()) && record_->ForegroundBitmap)
         MoveImage(*record_->ForegroundBitmap, *browsed.get());
     RequestPreview();
-}
-
-void CQXTextDlg::OnChangeShadowDepth(int id)
-{
-    if (const auto depth = TypedNumber(id))
-        Change(id == IDC_TEXT_SHADOW_X ? record_->ShadowXDepth : record_->ShadowYDepth, *depth);
 }
 
 bool CQXTextDlg::ReplaceFont(LOGFONTA description)

@@ -7,7 +7,6 @@
 
 #include <windows.h>
 
-#include <cstdint>
 #include <string>
 
 class CQXTextDlg final : public OptionDialog {
@@ -25,24 +24,18 @@ private:
     bool HandleMessage(wnd::Message& message) override;
     void DrawPreview(HDC dc, const RECT& area) override;
     void OnOK() override;
-    bool ShowsAcceptedText(int editId) const override;
-    bool TakeShownNumbers() override;
+    void OnNumberChanged(int editId) override;
 
     void OnChangeSampleText();
     void OnSelChangeStyle();
     void OnSelChangeAlignment();
     void OnClickedWordWrap();
-    void OnChangeAngle();
-    void OnKillFocusAngle();
     void OnClickedFont();
     void OnClickedUseImage();
     void OnClickedBrowseImage();
-    void OnChangeShadowDepth(int id);
-    void OnKillFocusShadowDepth(int id) { RequireNumber(id); }
 
     void FillControls();
     void EnableControls() const;
-    void StoreAngle(std::int64_t angle);
     // False, and no change, when the font cannot be made.
     bool ReplaceFont(LOGFONTA description);
 

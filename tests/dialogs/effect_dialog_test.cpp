@@ -158,6 +158,50 @@ TEST_F(EffectDialog, PreviewsByItselfOnOpeningAndStartsOverAfterAChange)
     EXPECT_EQ(result, 100);
 }
 
+// A user who presses the mouse on Cancel may still think better of it.
+TEST_F(EffectDialog, ChecksAnEditLeftForCancelOnceTheFocusMovesOn)
+{
+    Visit([&](DialogDriver& dialog) {
+        dialog.Type(IDC_EFFECT_GRAIN, "");
+        SendDrag(dialog.Item(IDCANCEL), dialog.Item(IDC_EFFECT_TREE));
+        dialog.Settle();
+        ASSERT_EQ(dialog.FocusedId(), IDCANCEL);
+        EXPECT_EQ(beeps.Take(), 0);
+        EXPECT_EQ(dialog.Item(IDC_EFFECT_GRAIN).Text(), "");
+        dialog.Press(VK_TAB);
+        EXPECT_TRUE(Refused(dialog, IDC_EFFECT_GRAIN));
+        EXPECT_EQ(dialog.Item(IDC_EFFECT_GRAIN).Text(), "40");
+    });
+}
+
+TEST_F(EffectDialog, StoresEachNumberAsItIsTypedWhateverTheOthersShow)
+{
+    Visit([&](DialogDriver& dialog) {
+        // As an edit left unfinished for another window shows.
+        dialog.Item(IDC_EFFECT_GRAIN).SetText("");
+        dialog.Type(IDC_EFFECT_DELAY, "5");
+        EXPECT_EQ(params.Delay, 5);
+        EXPECT_EQ(dialog.Item<wnd::ScrollBar>(IDC_EFFECT_DELAY_BAR).Position(), 5);
+        EXPECT_EQ(params.Grain, 40);
+        dialog.Item(IDC_EFFECT_GRAIN).SetText("40");
+    });
+}
+
+// The user cannot put right an edit that the click which left it has disabled.
+TEST_F(EffectDialog, GivesAnEditThatALeavingClickDisabledTheNumberHeld)
+{
+    params.WandThickness = 6;
+    Visit([&](DialogDriver& dialog) {
+        dialog.Type(IDC_EFFECT_WAND, "");
+        SendClick(dialog.Item(IDC_EFFECT_TREE));
+        dialog.Settle();
+        ASSERT_FALSE(dialog.Item(IDC_EFFECT_WAND).IsEnabled()) << params.EffectStyle;
+        EXPECT_EQ(beeps.Take(), 0);
+        EXPECT_EQ(dialog.Item(IDC_EFFECT_WAND).Text(), "6");
+    });
+    EXPECT_EQ(params.WandThickness, 6);
+}
+
 // The preview that the click asks for would have the edit disabled by the time that its refusal comes.
 TEST_F(EffectDialog, RefusesAnEmptyEditThatIsLeftForAStyleThatItPreviews)
 {

@@ -145,29 +145,38 @@ TEST_F(GradientDialog, TakesStepsThatAreTypedThroughOneOrThroughTheStoredNumber)
 TEST_F(GradientDialog, RefusesStepsOutOfRangeAndStaysOpen)
 {
     Visit([&](DialogDriver& dialog) {
+        const auto edit = dialog.Item(IDC_GRADIENT_STEPS);
         for (const char* text : {"257", "0", "-2", "4294967298"}) {
             SCOPED_TRACE(text);
-            dialog.Item(IDC_GRADIENT_STEPS).SetText(text);
+            edit.SetText(text);
             EXPECT_TRUE(Refused(dialog, IDC_GRADIENT_STEPS));
-            for (const int button : {IDOK, IDC_GRADIENT_PREVIEW_BUTTON}) {
-                dialog.Send(WM_COMMAND, button);
-                EXPECT_TRUE(Refused(dialog, IDC_GRADIENT_STEPS));
-            }
-            // Nor can the edit be left showing it.
-            dialog.Press(VK_TAB);
-            EXPECT_TRUE(Refused(dialog, IDC_GRADIENT_STEPS));
+            EXPECT_EQ(edit.Text(), "25");
         }
-        // An empty edit waits for the number to be typed, but cannot be left so.
-        dialog.Type(IDC_GRADIENT_STEPS, "");
-        EXPECT_EQ(beeps.Take(), 0);
-        dialog.Press(VK_TAB);
-        EXPECT_TRUE(Refused(dialog, IDC_GRADIENT_STEPS));
-        dialog.Press(VK_RETURN);
-        EXPECT_TRUE(Refused(dialog, IDC_GRADIENT_STEPS));
-        // The click that leaves it for OK is refused once, and then not taken.
-        SendClick(dialog.Item(IDOK));
-        dialog.Settle();
-        EXPECT_TRUE(Refused(dialog, IDC_GRADIENT_STEPS));
+        // The last key makes a number that is too large, and the one before it stays.
+        for (const auto& [typed, kept] : {std::pair("300", "30"), std::pair("257", "25")}) {
+            dialog.Type(IDC_GRADIENT_STEPS, typed);
+            EXPECT_TRUE(Refused(dialog, IDC_GRADIENT_STEPS)) << typed;
+            EXPECT_EQ(edit.Text(), kept);
+            EXPECT_EQ(std::to_string(params.Steps), kept);
+        }
+        // An empty edit waits for the number to be typed, but cannot be left so, nor taken or previewed.
+        const std::function<void()> ways[] = {
+            [&] { dialog.Press(VK_TAB); },
+            [&] { dialog.Press(VK_RETURN); },
+            [&] { dialog.Send(WM_COMMAND, IDC_GRADIENT_PREVIEW_BUTTON); },
+            // The click that leaves it for OK is refused once, and then not taken.
+            [&] {
+                SendClick(dialog.Item(IDOK));
+                dialog.Settle();
+            },
+        };
+        for (const auto& leave : ways) {
+            dialog.Type(IDC_GRADIENT_STEPS, "");
+            EXPECT_EQ(beeps.Take(), 0);
+            leave();
+            EXPECT_TRUE(Refused(dialog, IDC_GRADIENT_STEPS));
+            EXPECT_EQ(edit.Text(), "25");
+        }
     });
     EXPECT_EQ(params.Steps, 25);
 }
@@ -195,6 +204,7 @@ TEST_F(GradientDialog, RefusesALoneOneAfterAWhile)
         EXPECT_EQ(beeps.Take(), 0);
         dialog.WaitUntil([&] { return edit.HasFocus(); });
         EXPECT_TRUE(Refused(dialog, IDC_GRADIENT_STEPS));
+        EXPECT_EQ(edit.Text(), "25");
     });
     EXPECT_EQ(params.Steps, 25);
 }

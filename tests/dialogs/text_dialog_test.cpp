@@ -218,16 +218,18 @@ TEST_F(TextDialog, ShowsTheAngleThatItTookOnceTheEditIsLeft)
             EXPECT_EQ(dialog.Item(IDC_TEXT_ANGLE).Text(), shown);
         }
         EXPECT_EQ(beeps.Take(), 0);
-        for (const char* junk : {"1e3", "5-5", "0x10"}) {
+        for (const char* junk : {"1e3", "5-5", "0x10", "1.2."}) {
             dialog.Item(IDC_TEXT_ANGLE).SetText(junk);
             EXPECT_TRUE(Refused(dialog, IDC_TEXT_ANGLE)) << junk;
-            dialog.Press(VK_RETURN);
-            EXPECT_TRUE(Refused(dialog, IDC_TEXT_ANGLE)) << junk;
+            EXPECT_EQ(dialog.Item(IDC_TEXT_ANGLE).Text(), "12.00") << junk;
         }
-        dialog.Type(IDC_TEXT_ANGLE, "-");
-        EXPECT_EQ(beeps.Take(), 0);
-        dialog.Press(VK_TAB);
-        EXPECT_TRUE(Refused(dialog, IDC_TEXT_ANGLE));
+        for (const UINT key : {VK_TAB, VK_RETURN}) {
+            dialog.Type(IDC_TEXT_ANGLE, "-");
+            EXPECT_EQ(beeps.Take(), 0);
+            dialog.Press(key);
+            EXPECT_TRUE(Refused(dialog, IDC_TEXT_ANGLE));
+            EXPECT_EQ(dialog.Item(IDC_TEXT_ANGLE).Text(), "12.00");
+        }
         EXPECT_EQ(params.Angle, 120);
     });
 }
@@ -241,22 +243,75 @@ TEST_F(TextDialog, TakesSignedDepthsAKeyAtATimeAndRefusesOthersAlsoOnOk)
         }
         EXPECT_EQ(beeps.Take(), 0);
         // The last key makes a number that is too large.
+        dialog.Type(IDC_TEXT_SHADOW_Y, "12");
+        dialog.Press(VK_LEFT, VK_SHIFT);
+        dialog.PressKeys("-");
+        EXPECT_TRUE(Refused(dialog, IDC_TEXT_SHADOW_Y));
+        EXPECT_EQ(dialog.Item(IDC_TEXT_SHADOW_Y).Text(), "12");
         dialog.Type(IDC_TEXT_SHADOW_Y, "6000");
         EXPECT_TRUE(Refused(dialog, IDC_TEXT_SHADOW_Y));
         EXPECT_EQ(params.ShadowYDepth, 600);
-        dialog.Press(VK_RETURN);
-        EXPECT_TRUE(Refused(dialog, IDC_TEXT_SHADOW_Y));
-        for (const char* junk : {"5-5", "+3", "-5001", "2147483648"}) {
+        for (const char* junk : {"5-5", "+3", "-5001", "2147483648", "abc"}) {
             dialog.Item(IDC_TEXT_SHADOW_Y).SetText(junk);
             EXPECT_TRUE(Refused(dialog, IDC_TEXT_SHADOW_Y)) << junk;
+            EXPECT_EQ(dialog.Item(IDC_TEXT_SHADOW_Y).Text(), "600") << junk;
         }
-        dialog.Type(IDC_TEXT_SHADOW_Y, "-");
-        EXPECT_EQ(beeps.Take(), 0);
-        dialog.Press(VK_TAB);
-        EXPECT_TRUE(Refused(dialog, IDC_TEXT_SHADOW_Y));
+        for (const UINT key : {VK_TAB, VK_RETURN}) {
+            dialog.Type(IDC_TEXT_SHADOW_Y, "-");
+            EXPECT_EQ(beeps.Take(), 0);
+            dialog.Press(key);
+            EXPECT_TRUE(Refused(dialog, IDC_TEXT_SHADOW_Y));
+            EXPECT_EQ(dialog.Item(IDC_TEXT_SHADOW_Y).Text(), "600");
+        }
         dialog.Type(IDC_TEXT_SHADOW_Y, "-7");
     });
     EXPECT_EQ(std::pair(params.ShadowXDepth, params.ShadowYDepth), std::pair(-5000, -7));
+}
+
+// The user remains free to turn to another window, and the edit is checked on coming back, as it is after a
+// shortcut that opens the font chooser.
+TEST_F(TextDialog, ChecksAnEditLeftForAnotherWindowOnceTheUserIsBack)
+{
+    wnd::Window other;
+    ASSERT_TRUE(other.Create("Edit", {.Bounds = {0, 0, 80, 40}, .Style = WS_POPUP | WS_VISIBLE | WS_BORDER}));
+    params.ShadowXDepth = 3;
+    Visit([&](DialogDriver& dialog) {
+        dialog.Type(IDC_TEXT_SHADOW_X, "");
+        SendClick(other);
+        dialog.Settle();
+        ASSERT_TRUE(other.HasFocus());
+        EXPECT_EQ(beeps.Take(), 0);
+        EXPECT_EQ(dialog.Item(IDC_TEXT_SHADOW_X).Text(), "");
+        SendClick(dialog.Item(IDC_TEXT_SHADOW_Y));
+        dialog.Settle();
+        EXPECT_TRUE(Refused(dialog, IDC_TEXT_SHADOW_X));
+        EXPECT_EQ(dialog.Item(IDC_TEXT_SHADOW_X).Text(), "3");
+
+        dialog.Type(IDC_TEXT_SHADOW_X, "-");
+        DriveDialog(
+            [&] {
+                dialog.Press('F', VK_MENU);
+                return 0;
+            },
+            [&](DialogDriver& chooser) {
+                EXPECT_EQ(beeps.Take(), 0);
+                chooser.Press(VK_ESCAPE);
+            });
+        EXPECT_TRUE(Refused(dialog, IDC_TEXT_SHADOW_X));
+        EXPECT_EQ(dialog.Item(IDC_TEXT_SHADOW_X).Text(), "3");
+    });
+}
+
+// It edits them in place, and a host may change them while it is asked for help.
+TEST_F(TextDialog, LeavesTheHostWhatTheEditsShowedAlsoOnCancel)
+{
+    params.ShadowYDepth = 9;
+    Visit([&](DialogDriver& dialog) {
+        dialog.Type(IDC_TEXT_SHADOW_X, "5");
+        std::tie(params.ShadowXDepth, params.Angle) = std::pair(77, 450);
+        dialog.Type(IDC_TEXT_SHADOW_Y, "-");
+    });
+    EXPECT_EQ(std::tuple(params.ShadowXDepth, params.ShadowYDepth, params.Angle), std::tuple(5, 9, 0));
 }
 
 TEST_F(TextDialog, HandsOverTheFontItMadeOnlyIfFontsWereOnOffer)

@@ -191,6 +191,33 @@ TEST_F(TransitionDialog, TakesTheGradientFromItsOwnDialog)
               std::tuple(4001, kGreen, kBlue, 32));
 }
 
+// The shortcut opens the nested dialog before the check of the edit that it left can run.
+TEST_F(TransitionDialog, ChecksAnEditLeftByAShortcutOnceItsNestedDialogHasClosed)
+{
+    params.TransitionStyle = 1005;
+    Visit([&](DialogDriver& dialog) {
+        for (const char shortcut : {'E', 'R'}) {
+            SCOPED_TRACE(shortcut);
+            dialog.Type(IDC_TRANSITION_GRAIN, "");
+            int nestedFrom = 0;
+            DriveDialog(
+                [&] {
+                    dialog.Press(shortcut, VK_MENU);
+                    return 0;
+                },
+                [&](DialogDriver& nested) {
+                    nestedFrom =
+                        nested.Item(IDC_EFFECT_GRAIN) ? IDC_TRANSITION_EFFECT : IDC_TRANSITION_GRADIENT;
+                    EXPECT_EQ(beeps.Take(), 0);
+                    nested.Press(VK_ESCAPE);
+                });
+            EXPECT_EQ(nestedFrom, shortcut == 'E' ? IDC_TRANSITION_EFFECT : IDC_TRANSITION_GRADIENT);
+            EXPECT_TRUE(Refused(dialog, IDC_TRANSITION_GRAIN));
+            EXPECT_EQ(dialog.Item(IDC_TRANSITION_GRAIN).Text(), "40");
+        }
+    });
+}
+
 TEST_F(TransitionDialog, FailsWhenTheSampleOfTheFillCannotBeMade)
 {
     const int result = Drive([](DialogDriver& dialog) {

@@ -149,20 +149,33 @@ void SendKeys(std::string_view text)
     SendInputs(std::move(keys));
 }
 
-void SendClick(wnd::WindowRef control)
+namespace {
+
+// Absolute positions run from 0 to 65535 across the primary screen.
+INPUT MouseAt(wnd::WindowRef control, DWORD button)
 {
     const RECT bounds = control.ScreenRect();
-    // Absolute positions run from 0 to 65535 across the primary screen.
     const auto scaled = [](LONG position, int metric) {
         return static_cast<LONG>(MulDiv(position, 65535, GetSystemMetrics(metric) - 1));
     };
-    const LONG x = scaled((bounds.left + bounds.right) / 2, SM_CXSCREEN);
-    const LONG y = scaled((bounds.top + bounds.bottom) / 2, SM_CYSCREEN);
-    const auto mouse = [&](DWORD button) {
-        return INPUT{.type = INPUT_MOUSE,
-                     .mi = {.dx = x, .dy = y, .dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | button}};
-    };
-    SendInputs({mouse(0), mouse(MOUSEEVENTF_LEFTDOWN), mouse(MOUSEEVENTF_LEFTUP)});
+    return {.type = INPUT_MOUSE,
+            .mi = {.dx = scaled((bounds.left + bounds.right) / 2, SM_CXSCREEN),
+                   .dy = scaled((bounds.top + bounds.bottom) / 2, SM_CYSCREEN),
+                   .dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | button}};
+}
+
+} // namespace
+
+void SendClick(wnd::WindowRef control)
+{
+    SendInputs(
+        {MouseAt(control, 0), MouseAt(control, MOUSEEVENTF_LEFTDOWN), MouseAt(control, MOUSEEVENTF_LEFTUP)});
+}
+
+void SendDrag(wnd::WindowRef from, wnd::WindowRef to)
+{
+    SendInputs({MouseAt(from, 0), MouseAt(from, MOUSEEVENTF_LEFTDOWN), MouseAt(to, 0),
+                MouseAt(to, MOUSEEVENTF_LEFTUP)});
 }
 
 int DriveDialog(const std::function<int()>& show, const std::function<void(DialogDriver&)>& script,
@@ -206,6 +219,15 @@ void DialogDriver::ClickAndDrive(int id, const std::function<void(DialogDriver&)
 void DialogDriver::Press(UINT key) const
 {
     SendInputs({KeyInput(key), KeyInput(key, KEYEVENTF_KEYUP)});
+    Settle();
+}
+
+void DialogDriver::Press(UINT key, UINT modifier) const
+{
+    const auto pressed = static_cast<WORD>(key);
+    const auto held = static_cast<WORD>(modifier);
+    SendInputs({KeyInput(held), KeyInput(pressed), KeyInput(pressed, KEYEVENTF_KEYUP),
+                KeyInput(held, KEYEVENTF_KEYUP)});
     Settle();
 }
 

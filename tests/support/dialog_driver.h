@@ -32,8 +32,9 @@ public:
     void Click(int id) const;
     // Runs the script on the dialog that the button opens.
     void ClickAndDrive(int id, const std::function<void(DialogDriver&)>& script) const;
-    // A key such as VK_TAB.
+    // A key such as VK_TAB, or one held with a modifier such as VK_MENU.
     void Press(UINT key) const;
+    void Press(UINT key, UINT modifier) const;
     // A key for each character, as SendKeys sends them.
     void PressKeys(std::string_view text, Pace pace = Pace::Quick) const;
     // Over the edit's present text, which is selected first. No text deletes it.
@@ -68,6 +69,8 @@ void SendKeys(std::string_view text);
 // Moves the pointer to the middle of the control, enabled or not, and presses and releases the left button
 // there. Returns before the mouse's messages are handled.
 void SendClick(wnd::WindowRef control);
+// Presses the left button in the middle of one control and releases it in the middle of another.
+void SendDrag(wnd::WindowRef from, wnd::WindowRef to);
 
 // Calls `show`, runs the script once its dialog is showing, and answers what `show` does. Throws when no
 // dialog showed, or when the script left it open. The script starts from whatever loop handles the dialog's
