@@ -165,27 +165,28 @@ void NumberEdits::CheckUnfinishedLater()
 
 bool NumberEdits::TakeShown()
 {
-    for (const auto& [id, binding] : bindings_) {
-        const auto edit = EditOf(id);
-        if (!edit.IsShown()) continue;
-        if (const auto number = Accepted(binding, edit.Text()))
-            Store(binding, *number);
-        else if (PutRight(id))
-            return false;
-    }
-    return true;
+    return StoreShown([this](int editId) { return !PutRight(editId); });
 }
 
 void NumberEdits::TakeShownOnCancel()
+{
+    StoreShown([this](int editId) {
+        ShowHeld(editId);
+        return true;
+    });
+}
+
+bool NumberEdits::StoreShown(const std::function<bool(int editId)>& putRight)
 {
     for (const auto& [id, binding] : bindings_) {
         const auto edit = EditOf(id);
         if (!edit.IsShown()) continue;
         if (const auto number = Accepted(binding, edit.Text()))
             Store(binding, *number);
-        else
-            ShowHeld(id);
+        else if (!putRight(id))
+            return false;
     }
+    return true;
 }
 
 bool NumberEdits::CancelWatch::HandleMessage(wnd::Message& message)

@@ -103,6 +103,9 @@ private:
     // put it right. Answers whether it refused.
     bool PutRight(int editId);
     bool IsLeavingFor(HWND focus) const;
+    // Stores what each shown edit shows; `putRight` deals with one that shows no number it takes, and may
+    // answer false to stop there.
+    bool StoreShown(const std::function<bool(int editId)>& putRight);
     void CheckUnfinishedLater();
 
     const wnd::Dialog& dialog_;

@@ -188,14 +188,7 @@ TYPED_TEST(BothAnimatedDialogs, StoreTypedNumbersAndRefuseThoseOutOfRangeAlsoOnO
             EXPECT_TRUE(this->Refused(dialog, c.Id));
             EXPECT_EQ(dialog.Item(c.Id).Text(), std::to_string(c.Kept));
             EXPECT_EQ(this->Numbers()[row], c.Kept);
-            // An empty edit waits for the number to be typed, but cannot be left so, nor taken by OK.
-            for (const UINT key : {VK_TAB, VK_RETURN}) {
-                dialog.Type(c.Id, "");
-                EXPECT_EQ(this->beeps.Take(), 0);
-                dialog.Press(key);
-                EXPECT_TRUE(this->Refused(dialog, c.Id));
-                EXPECT_EQ(dialog.Item(c.Id).Text(), std::to_string(c.Kept));
-            }
+            this->ExpectUnfinishedRefused(dialog, c.Id, "", std::to_string(c.Kept));
             dialog.Type(c.Id, std::to_string(c.Typed));
         }
         EXPECT_EQ(dialog.Item<wnd::ScrollBar>(TypeParam::kWandBar).Position(), 7);

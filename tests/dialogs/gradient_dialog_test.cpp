@@ -159,7 +159,7 @@ TEST_F(GradientDialog, RefusesStepsOutOfRangeAndStaysOpen)
             EXPECT_EQ(edit.Text(), kept);
             EXPECT_EQ(std::to_string(params.Steps), kept);
         }
-        // An empty edit waits for the number to be typed, but cannot be left so, nor taken or previewed.
+        // Nor is an empty edit previewed.
         const std::function<void()> ways[] = {
             [&] { dialog.Press(VK_TAB); },
             [&] { dialog.Press(VK_RETURN); },
@@ -170,13 +170,7 @@ TEST_F(GradientDialog, RefusesStepsOutOfRangeAndStaysOpen)
                 dialog.Settle();
             },
         };
-        for (const auto& leave : ways) {
-            dialog.Type(IDC_GRADIENT_STEPS, "");
-            EXPECT_EQ(beeps.Take(), 0);
-            leave();
-            EXPECT_TRUE(Refused(dialog, IDC_GRADIENT_STEPS));
-            EXPECT_EQ(edit.Text(), "25");
-        }
+        ExpectUnfinishedRefused(dialog, IDC_GRADIENT_STEPS, "", "25", ways);
     });
     EXPECT_EQ(params.Steps, 25);
 }

@@ -54,6 +54,20 @@ testing::AssertionResult OptionDialogTest::Refused(const DialogDriver& dialog, i
     return testing::AssertionSuccess();
 }
 
+void OptionDialogTest::ExpectUnfinishedRefused(const DialogDriver& dialog, int editId,
+                                               std::string_view unfinished, std::string_view held,
+                                               std::span<const std::function<void()>> ways)
+{
+    const std::function<void()> keys[] = {[&] { dialog.Press(VK_TAB); }, [&] { dialog.Press(VK_RETURN); }};
+    for (const auto& leave : ways.empty() ? std::span<const std::function<void()>>(keys) : ways) {
+        dialog.Type(editId, unfinished);
+        EXPECT_EQ(beeps.Take(), 0);
+        leave();
+        EXPECT_TRUE(Refused(dialog, editId));
+        EXPECT_EQ(dialog.Item(editId).Text(), held);
+    }
+}
+
 void CALLBACK OptionDialogTest::RecordHelpRequest(UINT dlgFrom, int controlId, void* fixture)
 {
     static_cast<OptionDialogTest*>(fixture)->helpRequests.emplace_back(dlgFrom, controlId);

@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -39,6 +41,10 @@ protected:
     static void ChooseColor(const DialogDriver& dialog, int buttonId, COLORREF color);
     // The dialog beeped once and gave the edit the focus, with all of its text selected.
     testing::AssertionResult Refused(const DialogDriver& dialog, int editId);
+    // An unfinished number is waited for, but the edit can be neither left showing it nor have it taken: each
+    // way of leaving, Tab and Enter unless others are given, is refused and shows the number held again.
+    void ExpectUnfinishedRefused(const DialogDriver& dialog, int editId, std::string_view unfinished,
+                                 std::string_view held, std::span<const std::function<void()>> ways = {});
 
     wnd::Window owner;
     krn::OwnedBitmap image;

@@ -223,13 +223,7 @@ TEST_F(TextDialog, ShowsTheAngleThatItTookOnceTheEditIsLeft)
             EXPECT_TRUE(Refused(dialog, IDC_TEXT_ANGLE)) << junk;
             EXPECT_EQ(dialog.Item(IDC_TEXT_ANGLE).Text(), "12.00") << junk;
         }
-        for (const UINT key : {VK_TAB, VK_RETURN}) {
-            dialog.Type(IDC_TEXT_ANGLE, "-");
-            EXPECT_EQ(beeps.Take(), 0);
-            dialog.Press(key);
-            EXPECT_TRUE(Refused(dialog, IDC_TEXT_ANGLE));
-            EXPECT_EQ(dialog.Item(IDC_TEXT_ANGLE).Text(), "12.00");
-        }
+        ExpectUnfinishedRefused(dialog, IDC_TEXT_ANGLE, "-", "12.00");
         EXPECT_EQ(params.Angle, 120);
     });
 }
@@ -256,13 +250,7 @@ TEST_F(TextDialog, TakesSignedDepthsAKeyAtATimeAndRefusesOthersAlsoOnOk)
             EXPECT_TRUE(Refused(dialog, IDC_TEXT_SHADOW_Y)) << junk;
             EXPECT_EQ(dialog.Item(IDC_TEXT_SHADOW_Y).Text(), "600") << junk;
         }
-        for (const UINT key : {VK_TAB, VK_RETURN}) {
-            dialog.Type(IDC_TEXT_SHADOW_Y, "-");
-            EXPECT_EQ(beeps.Take(), 0);
-            dialog.Press(key);
-            EXPECT_TRUE(Refused(dialog, IDC_TEXT_SHADOW_Y));
-            EXPECT_EQ(dialog.Item(IDC_TEXT_SHADOW_Y).Text(), "600");
-        }
+        ExpectUnfinishedRefused(dialog, IDC_TEXT_SHADOW_Y, "-", "600");
         dialog.Type(IDC_TEXT_SHADOW_Y, "-7");
     });
     EXPECT_EQ(std::pair(params.ShadowXDepth, params.ShadowYDepth), std::pair(-5000, -7));
