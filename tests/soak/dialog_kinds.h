@@ -28,6 +28,8 @@ struct DialogKind {
     long Flags;
     int ColorButtonId;
     std::span<const NumberEdit> NumberEdits;
+    // So that Cancel leaves the host what the edits showed, as OK does.
+    bool EditsInPlace = true;
 
     // With those flags, and settings with which the colour button is enabled and OK is accepted.
     Server ReadyServer(const HostImage& image) const
@@ -77,7 +79,7 @@ inline constexpr NumberEdit kGradientNumbers[] = {{IDC_GRADIENT_STEPS, L"Steps"}
 // In each dialog's flags, those of the controls lie below the one that would hide the tree.
 inline constexpr DialogKind kDialogKinds[] = {
     {"Shape", L"Shape", &IVELMRasterDlgEfx::ShowShapeDlg, (SHAPE_NO_TREEVIEW - 1) | SHAPE_CLASS_CROSS,
-     IDC_SHAPE_FORE_COLOR, kShapeNumbers},
+     IDC_SHAPE_FORE_COLOR, kShapeNumbers, false},
     {"Text", L"Text", &IVELMRasterDlgEfx::ShowTextDlg, ~0, IDC_TEXT_COLOR, kTextNumbers},
     {"Paint Effect", L"Effect", &IVELMRasterDlgEfx::ShowEffectDlg,
      (EFFECT_NO_TREEVIEW - 1) | EFFECT_CLASS_NONE, IDC_EFFECT_TRANSPARENT_COLOR, kEffectNumbers},

@@ -86,12 +86,13 @@ protected:
         ++endings_[result != 0 ? "refused" : confirmed ? "OK" : "Cancel"];
         EXPECT_EQ(ColorOf(images.Main.Bitmap.get()), color);
         EXPECT_THAT(picked_.TakeDifferences(), testing::IsEmpty());
-        // What the user saw last is what the host gets, once the dialog was confirmed: only then does the
-        // Shape dialog give back its copy.
-        if (!confirmed) return;
+        // What the user saw last is what the host gets, on OK, and on Cancel too from the dialogs that edit
+        // the host's settings in place: the Shape dialog gives back its copy only on OK.
+        if (result != 0 || (!confirmed && !kind.EditsInPlace)) return;
         EXPECT_THAT(shown.DifferencesFrom(ObjectByName(server.get(), kind.SettingsObject).get()),
-                    testing::IsEmpty());
-        numbersCompared_ += shown.Count();
+                    testing::IsEmpty())
+            << (confirmed ? "on OK" : "on Cancel");
+        numbersCompared_[confirmed ? "OK" : "Cancel"] += shown.Count();
     }
 
     // Wine's caches, and this test's own counts, grow when something is reached for the first time. A leak
@@ -139,7 +140,8 @@ protected:
     RandomUser user_{FilesToBrowse()};
     std::map<std::string, int> endings_;
     int helpEvents_ = 0;
-    int numbersCompared_ = 0;
+    // By the button that closed the dialog.
+    std::map<std::string, int> numbersCompared_;
     PickedColors picked_;
 };
 
@@ -152,11 +154,12 @@ TEST_P(Inputs, NeverCrashHangOrFailADialog)
               << "\nEndings: " << testing::PrintToString(endings_) << '\n'
               << user_.InputsDuringPreviews() << " inputs during previews, " << user_.TypingDuringPreviews()
               << " of them typing, " << helpEvents_ << " help events, " << beeps_.Take()
-              << " refused values, " << numbersCompared_ << " numbers compared on OK, " << picked_.Count()
-              << " colours from the picker\n";
+              << " refused values, numbers compared " << testing::PrintToString(numbersCompared_) << ", "
+              << picked_.Count() << " colours from the picker\n";
     EXPECT_EQ(user_.InputsMade().size(), std::size(kDialogKinds) + 1);
     EXPECT_GT(user_.TypingDuringPreviews(), 0);
-    EXPECT_GT(numbersCompared_, 0);
+    EXPECT_GT(numbersCompared_["OK"], 0);
+    EXPECT_GT(numbersCompared_["Cancel"], 0);
     EXPECT_GT(picked_.Count(), 0);
     EXPECT_GT(helpEvents_, 0);
 }
