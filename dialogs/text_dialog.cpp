@@ -52,11 +52,12 @@ UINT MaxSampleLength(const TextDlgParams& record)
     return record.SampleText && record.SampleTextCapacity > 0 ? record.SampleTextCapacity - 1 : 0;
 }
 
-// Selects the first entry for a value that the list lacks.
-void FillAndSelect(wnd::ComboBox list, std::span<const StyleItem> items, LPARAM value)
+// Selects the first entry for a value that the list lacks, and answers the value selected.
+LPARAM FillAndSelect(wnd::ComboBox list, std::span<const StyleItem> items, LPARAM value)
 {
     FillList(list, items);
     if (!list.SelectData(value)) list.Select(0);
+    return list.SelectedData();
 }
 
 } // namespace
@@ -101,11 +102,16 @@ int CQXTextDlg::InitControls()
 void CQXTextDlg::FillControls()
 {
     Item(IDC_TEXT_SAMPLE).SetText(sampleText_);
-    FillAndSelect(Item<wnd::ComboBox>(IDC_TEXT_STYLE), kStyleItems, record_->TextStyle);
-    FillAndSelect(Item<wnd::ComboBox>(IDC_TEXT_HORIZONTAL), kHorizontalItems,
-                  record_->Align & EFX_TEXT_HORIZONTAL_MASK);
-    FillAndSelect(Item<wnd::ComboBox>(IDC_TEXT_VERTICAL), kVerticalItems,
-                  record_->Align & EFX_TEXT_VERTICAL_MASK);
+    // A value that a list lacks gives way to the entry shown, so that the host is not left one that the user
+    // never saw. Where the list is not shown, the record's value stays.
+    const auto style = FillAndSelect(Item<wnd::ComboBox>(IDC_TEXT_STYLE), kStyleItems, record_->TextStyle);
+    if (HasFlag(TEXT_STYLE)) record_->TextStyle = static_cast<int>(style);
+    constexpr UINT kAlignMask = EFX_TEXT_HORIZONTAL_MASK | EFX_TEXT_VERTICAL_MASK;
+    const auto horizontal = FillAndSelect(Item<wnd::ComboBox>(IDC_TEXT_HORIZONTAL), kHorizontalItems,
+                                          record_->Align & EFX_TEXT_HORIZONTAL_MASK);
+    const auto vertical = FillAndSelect(Item<wnd::ComboBox>(IDC_TEXT_VERTICAL), kVerticalItems,
+                                        record_->Align & EFX_TEXT_VERTICAL_MASK);
+    if (HasFlag(TEXT_ALIGN)) record_->Align = (record_->Align & ~kAlignMask) | horizontal | vertical;
     Item<wnd::Button>(IDC_TEXT_WORD_WRAP).SetChecked(record_->WordWrap);
     Item<wnd::Edit>(IDC_TEXT_ANGLE).LimitText(kMaxAngleLength);
     Item<wnd::Button>(IDC_TEXT_USE_IMAGE).SetChecked(record_->EnableUseForegroundImage);

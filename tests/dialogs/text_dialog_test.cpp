@@ -79,7 +79,7 @@ TEST_F(TextDialog, RefusesToOfferWhatTheRecordHasNoRoomFor)
 TEST_F(TextDialog, OpensOnTheRecordsSettingsAndLeavesThemAlone)
 {
     params.TextStyle = 9;
-    params.Align = 0x230;
+    params.Align = 0x220;
     params.Angle = 3600;
     params.WordWrap = -1;
     params.ShadowYDepth = -4;
@@ -87,7 +87,7 @@ TEST_F(TextDialog, OpensOnTheRecordsSettingsAndLeavesThemAlone)
         EXPECT_EQ(dialog.Text(), DlgLoadKitString(1552));
         EXPECT_EQ(dialog.Item(IDC_TEXT_SAMPLE).Text(), "Hello");
         EXPECT_EQ(dialog.Item(IDC_TEXT_STYLE).Text(), DlgLoadKitString(1571));
-        EXPECT_EQ(dialog.Item(IDC_TEXT_HORIZONTAL).Text(), DlgLoadKitString(1579));
+        EXPECT_EQ(dialog.Item(IDC_TEXT_HORIZONTAL).Text(), DlgLoadKitString(1581));
         EXPECT_EQ(dialog.Item(IDC_TEXT_VERTICAL).Text(), DlgLoadKitString(1584));
         EXPECT_EQ(dialog.Item(IDC_TEXT_ANGLE).Text(), "360.00");
         EXPECT_EQ(dialog.Item(IDC_TEXT_SHADOW_Y).Text(), "-4");
@@ -99,7 +99,7 @@ TEST_F(TextDialog, OpensOnTheRecordsSettingsAndLeavesThemAlone)
         }
         dialog.Click(IDHELP);
     });
-    EXPECT_EQ(std::tuple(params.Align, params.Angle, params.WordWrap), std::tuple(0x230U, 3600, -1));
+    EXPECT_EQ(std::tuple(params.Align, params.Angle, params.WordWrap), std::tuple(0x220U, 3600, -1));
     EXPECT_THAT(helpRequests, ElementsAre(Pair(10, -1)));
 }
 
@@ -166,6 +166,31 @@ TEST_F(TextDialog, StoresEachChangeAtOnceButTheSampleTextOnlyOnOk)
         EXPECT_TRUE(PreviewShows(dialog, "Longer than", 0x1127));
     });
     EXPECT_STREQ(sample, "Longer than");
+}
+
+// The lists show their first entries for values that they lack, and the host is left what they showed.
+TEST_F(TextDialog, StoresTheEntriesShownForValuesThatTheListsLack)
+{
+    struct Case {
+        UINT Flags;
+        int Style;
+        UINT Align;
+    };
+    const Case cases[] = {
+        {kEverything, 0, 0x1000},
+        {kEverything & ~(TEXT_STYLE | TEXT_ALIGN), 12, 0x1330},
+    };
+    for (const Case& c : cases) {
+        params.UIFlags = c.Flags;
+        params.TextStyle = 12;
+        params.Align = 0x1330;
+        Visit([&](DialogDriver& dialog) {
+            EXPECT_EQ(dialog.Item(IDC_TEXT_STYLE).Text(), DlgLoadKitString(1567));
+            EXPECT_EQ(dialog.Item(IDC_TEXT_HORIZONTAL).Text(), DlgLoadKitString(1579));
+            EXPECT_EQ(dialog.Item(IDC_TEXT_VERTICAL).Text(), DlgLoadKitString(1582));
+        });
+        EXPECT_EQ(std::pair(params.TextStyle, params.Align), std::pair(c.Style, c.Align)) << c.Flags;
+    }
 }
 
 TEST_F(TextDialog, EnablesTheSettingsThatTheStyleUses)
