@@ -101,7 +101,15 @@ int CQXTextDlg::InitControls()
 
 void CQXTextDlg::FillControls()
 {
-    Item(IDC_TEXT_SAMPLE).SetText(sampleText_);
+    const auto sample = Item<wnd::Edit>(IDC_TEXT_SAMPLE);
+    // The edit takes no more than the record keeps. A limit of 0 would lift it, and a buffer with room for
+    // its terminator only keeps no text at all.
+    if (const UINT length = MaxSampleLength(*record_); length > 0)
+        sample.LimitText(static_cast<int>(length));
+    else
+        sample.Send(EM_SETREADONLY, TRUE);
+    sample.SetText(sampleText_);
+
     // A value that a list lacks gives way to the entry shown, so that the host is not left one that the user
     // never saw. Where the list is not shown, the record's value stays.
     const auto style = FillAndSelect(Item<wnd::ComboBox>(IDC_TEXT_STYLE), kStyleItems, record_->TextStyle);

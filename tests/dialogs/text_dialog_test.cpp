@@ -168,6 +168,20 @@ TEST_F(TextDialog, StoresEachChangeAtOnceButTheSampleTextOnlyOnOk)
     EXPECT_STREQ(sample, "Longer than");
 }
 
+// The user sees the text that OK hands over, however much is typed.
+TEST_F(TextDialog, TakesNoMoreSampleTextThanTheRecordKeeps)
+{
+    const std::pair<UINT, const char*> cases[] = {{sizeof sample, "Longer than"}, {1, ""}};
+    for (const auto& c : cases) {
+        params.SampleTextCapacity = c.first;
+        Confirm([&](DialogDriver& dialog) {
+            dialog.Type(IDC_TEXT_SAMPLE, "Longer than its buffer");
+            EXPECT_EQ(dialog.Item(IDC_TEXT_SAMPLE).Text(), c.second);
+        });
+        EXPECT_STREQ(sample, c.second);
+    }
+}
+
 // The lists show their first entries for values that they lack, and the host is left what they showed.
 TEST_F(TextDialog, StoresTheEntriesShownForValuesThatTheListsLack)
 {
