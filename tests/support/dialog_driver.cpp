@@ -178,6 +178,18 @@ void SendDrag(wnd::WindowRef from, wnd::WindowRef to)
                 MouseAt(to, MOUSEEVENTF_LEFTUP)});
 }
 
+void PutOnClipboard(HWND owner, std::string_view text)
+{
+    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    char* const copy = static_cast<char*>(GlobalLock(block));
+    std::ranges::copy(text, copy);
+    copy[text.size()] = '\0';
+    GlobalUnlock(block);
+    if (!OpenClipboard(owner) || !EmptyClipboard() || !SetClipboardData(CF_TEXT, block))
+        throw std::runtime_error("The clipboard could not be filled");
+    CloseClipboard();
+}
+
 int DriveDialog(const std::function<int()>& show, const std::function<void(DialogDriver&)>& script,
                 const std::function<bool(const DialogDriver&)>& ready)
 {

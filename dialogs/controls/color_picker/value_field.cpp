@@ -139,7 +139,11 @@ void CQXValueCombo::OnEditChange()
 void CQXValueCombo::SettleValue()
 {
     ClampValue();
-    if (NumberEdit.Text().empty()) NumberEdit.SetIntValue(range_.Min);
+    // A lone minus, a pasted "1-2" or leading zeros read as a number that the text does not show.
+    if (const std::string text = NumberEdit.Text(); text.empty())
+        NumberEdit.SetIntValue(range_.Min);
+    else if (text != std::to_string(GetValue()))
+        SetValue(GetValue());
 }
 
 void CQXValueCombo::OnEditKillFocus()

@@ -35,7 +35,8 @@ public:
     void SetValue(int value);
     void SetValueRange(wnd::Range range);
     void ClampValue();
-    // What leaving the edit does: ClampValue, and an empty edit shows the minimum.
+    // What leaving the edit does: ClampValue, an empty edit shows the minimum, and any other text the number
+    // that it reads as.
     void SettleValue();
 
     UINT GetNotifyFlags() const { return NotifyFlags; }

@@ -21,8 +21,8 @@ public:
     // A number that is typed beyond its range counts as the nearer bound.
     ColorRecord GetColor() const;
     void SetColor(const ColorRecord& color);
-    // Puts each number typed beyond its range at the nearer bound, and the minimum into an empty field, as
-    // leaving the field does. A number that moves is reported as a change.
+    // Puts each number typed beyond its range at the nearer bound, the minimum into an empty field and the
+    // number read into any other, as leaving the field does. A number that moves is reported as a change.
     void SettleValues();
 
 private:

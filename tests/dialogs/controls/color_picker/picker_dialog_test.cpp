@@ -284,6 +284,30 @@ TEST_F(ColorPicker, EnterSettlesTheFieldLeftAsLeavingItDoes)
     }
 }
 
+TEST_F(ColorPicker, AFieldLeftShowsTheNumberThatTheColorHolds)
+{
+    params.DisplayFlag = 0x10000;
+    COLORREF shown = 0;
+    Run([&](DialogDriver& picker) {
+        Type(picker, 0, "007");
+        picker.Press(VK_TAB);
+        Type(picker, 1, "-");
+        picker.Press(VK_TAB);
+        // Pasted with no selection, the minus may stand anywhere, and the text reads as its first digits.
+        Type(picker, 2, "");
+        PutOnClipboard(picker.Handle(), "1-2");
+        picker.Press('V', VK_CONTROL);
+        picker.Press(VK_TAB);
+        EXPECT_EQ(Values(picker), "&L:7&a:0&b:1(0)");
+        shown = Swatch(picker, 3317);
+    });
+    const LabColor typed{.L = 7, .A = 0, .B = 1};
+    RgbColor expected{};
+    DkLabToRgb(&typed, &expected);
+    EXPECT_EQ(params.Color, RGB(expected.Red, expected.Green, expected.Blue));
+    EXPECT_EQ(shown, params.Color);
+}
+
 TEST_F(ColorPicker, ASwitchOfModelTakesANumberBeyondItsRangeAsTheBound)
 {
     params.DisplayFlag = 0x10000;

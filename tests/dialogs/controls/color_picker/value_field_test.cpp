@@ -2,10 +2,10 @@
 #include "dialogs/controls/color_picker/value_field.h"
 #include "tests/dialogs/controls/control_host.h"
 #include "tests/support/beep_counter.h"
+#include "tests/support/dialog_driver.h"
 
 #include <gmock/gmock.h>
 
-#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -23,15 +23,6 @@ constexpr UINT_PTR kRepeatTimer = 99;
 constexpr int kUpArrow = 3;
 constexpr int kDragPart = 10;
 constexpr int kDownArrow = 18;
-
-void PutOnClipboard(HWND owner, const char* text)
-{
-    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, std::strlen(text) + 1);
-    std::memcpy(GlobalLock(block), text, std::strlen(text) + 1);
-    GlobalUnlock(block);
-    ASSERT_TRUE(OpenClipboard(owner) && EmptyClipboard() && SetClipboardData(CF_TEXT, block));
-    CloseClipboard();
-}
 
 class ValueField : public testing::Test {
 protected:
