@@ -172,6 +172,12 @@ void SendClick(wnd::WindowRef control)
         {MouseAt(control, 0), MouseAt(control, MOUSEEVENTF_LEFTDOWN), MouseAt(control, MOUSEEVENTF_LEFTUP)});
 }
 
+void SendRightClick(wnd::WindowRef control)
+{
+    SendInputs({MouseAt(control, 0), MouseAt(control, MOUSEEVENTF_RIGHTDOWN),
+                MouseAt(control, MOUSEEVENTF_RIGHTUP)});
+}
+
 void SendDrag(wnd::WindowRef from, wnd::WindowRef to)
 {
     SendInputs({MouseAt(from, 0), MouseAt(from, MOUSEEVENTF_LEFTDOWN), MouseAt(to, 0),

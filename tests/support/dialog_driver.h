@@ -69,6 +69,8 @@ void SendKeys(std::string_view text);
 // Moves the pointer to the middle of the control, enabled or not, and presses and releases the left button
 // there. Returns before the mouse's messages are handled.
 void SendClick(wnd::WindowRef control);
+// The same with the right button.
+void SendRightClick(wnd::WindowRef control);
 // For Ctrl+V.
 void PutOnClipboard(HWND owner, std::string_view text);
 // Presses the left button in the middle of one control and releases it in the middle of another.

@@ -112,6 +112,8 @@ void CQXColorPickerDlg::OnSelChangeDisplay() { ShowDisplay(SelectedDisplay()); }
 // The list has no item for a display that the caller did not allow, and then keeps its selection.
 void CQXColorPickerDlg::OnDisplayCommand(int command)
 {
+    // A menu leaves the focus where it was, so the field being typed in has not been left.
+    ValueFields.SettleValues();
     const ValueDisplay& display = DisplayWith(&ValueDisplay::Command, command);
     DisplayCombo().SelectData(static_cast<LPARAM>(display.Kind));
     ShowDisplay(display);
@@ -123,6 +125,7 @@ void CQXColorPickerDlg::OnModelCommand(int command)
         return model.Kind->ButtonCommand == command || model.Kind->ContextCommand == command;
     });
     if (!CurrentModel || chosen == models_.end()) return;
+    ValueFields.SettleValues();
     CurrentModel->Control->Show(false);
     CurrentModel = &*chosen;
     // The fields' numbers stay the colour, whatever the new model's space makes of them.

@@ -308,6 +308,29 @@ TEST_F(ColorPicker, AFieldLeftShowsTheNumberThatTheColorHolds)
     EXPECT_EQ(shown, params.Color);
 }
 
+// A menu's command comes while the focus stays in the field.
+TEST_F(ColorPicker, AMenuTakesANumberBeyondItsRangeAsTheBound)
+{
+    params.Color = RGB(10, 20, 30);
+    Run([](DialogDriver& picker) {
+        Type(picker, 0, "300");
+        SendRightClick(picker.Item(5003));
+        SendKeys("dh");
+        picker.Settle();
+        EXPECT_EQ(picker.Item(3307).Text(), "HSB");
+        picker.Choose(3307, 0);
+        EXPECT_EQ(Values(picker), "&R:255&G:20&B:30(0)");
+
+        Type(picker, 1, "400");
+        SendRightClick(picker.Item(5003));
+        SendKeys("m\r");
+        picker.Settle();
+        EXPECT_TRUE(picker.Item(5000).IsShown());
+        EXPECT_EQ(Values(picker), "&R:255&G:255&B:30(0)");
+    });
+    EXPECT_EQ(params.Color, RGB(255, 255, 30));
+}
+
 TEST_F(ColorPicker, ASwitchOfModelTakesANumberBeyondItsRangeAsTheBound)
 {
     params.DisplayFlag = 0x10000;
