@@ -144,6 +144,8 @@ void CQXValueCombo::SettleValue()
         NumberEdit.SetIntValue(range_.Min);
     else if (text != std::to_string(GetValue()))
         SetValue(GetValue());
+    // Enter can end the dialog while the spin is still held, and its number would never be reported.
+    if (changeHeldBack_) Report(VALUECOMBO_CHANGE);
 }
 
 void CQXValueCombo::OnEditKillFocus()
@@ -193,10 +195,20 @@ void CQXValueCombo::ApplyRange()
     NumberEdit.SetAllowNegative(range_.Min < 0 || range_.Max < 0);
 }
 
-void CQXValueCombo::Notify(UINT code) const
+void CQXValueCombo::Notify(UINT code)
 {
     if (NotifyFlags & VALUECOMBO_MUTED) return;
-    if ((NotifyFlags & VALUECOMBO_HOLD_WHILE_SPINNING) && NumberSpin.IsPressed()) return;
+    if ((NotifyFlags & VALUECOMBO_HOLD_WHILE_SPINNING) && NumberSpin.IsPressed()) {
+        changeHeldBack_ = changeHeldBack_ || code == VALUECOMBO_CHANGE;
+        return;
+    }
+    Report(code);
+}
+
+void CQXValueCombo::Report(UINT code)
+{
+    if (NotifyFlags & VALUECOMBO_MUTED) return;
+    if (code == VALUECOMBO_CHANGE) changeHeldBack_ = false;
     const ValueNotify notify{NotifyHeader(code), static_cast<DWORD>(CurrentValue)};
     SendToParent(notify.Header);
 }

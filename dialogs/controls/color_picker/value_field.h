@@ -60,11 +60,14 @@ private:
     // The margin is left free to the right of the spin.
     bool CreateChildren(int margin);
     void ApplyRange();
-    void Notify(UINT code) const;
+    void Notify(UINT code);
+    // Even while the spin is pressed.
+    void Report(UINT code);
 
     wnd::Range range_{};
     int CurrentValue = 0; // the last that was in range
     UINT NotifyFlags = 0;
+    bool changeHeldBack_ = false; // while the spin was pressed
     SIZE spinSize_{};
     gdi::Font EditFont;
     CQXEditCtrl NumberEdit;

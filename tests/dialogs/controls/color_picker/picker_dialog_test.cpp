@@ -1,5 +1,6 @@
 #include "dialogs/controls/color_picker/picker_dialog.h"
 #include "platform/gdi/palettes.h"
+#include "platform/scope_exit.h"
 #include "resources/color_picker_ids.h"
 #include "tests/dialogs/controls/control_host.h"
 #include "tests/support/dialog_driver.h"
@@ -306,6 +307,34 @@ TEST_F(ColorPicker, AFieldLeftShowsTheNumberThatTheColorHolds)
     DkLabToRgb(&typed, &expected);
     EXPECT_EQ(params.Color, RGB(expected.Red, expected.Green, expected.Blue));
     EXPECT_EQ(shown, params.Color);
+}
+
+TEST_F(ColorPicker, EnterWhileASpinIsHeldGivesBackTheNumberThatItShows)
+{
+    const auto mouse = [](POINT onScreen, DWORD button) {
+        INPUT input{.type = INPUT_MOUSE,
+                    .mi = {.dx = MulDiv(onScreen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1),
+                           .dy = MulDiv(onScreen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1),
+                           .dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | button}};
+        SendInput(1, &input, sizeof input);
+    };
+    params.Color = RGB(100, 100, 100);
+    CQXColorPickerDlg picker(host.Handle());
+    ASSERT_EQ(picker.SetParams(params), 1);
+    std::string shown;
+    const auto holdThenEnter = [&](DialogDriver& dialog) {
+        const auto spin = Field(dialog, 0).Item(1001);
+        const POINT upArrow = spin.ToScreen({gdi::Width(spin.ClientRect()) / 2, 2});
+        mouse(upArrow, MOUSEEVENTF_LEFTDOWN);
+        const ScopeExit release([&] { mouse(upArrow, MOUSEEVENTF_LEFTUP); });
+        dialog.Settle();
+        shown = Values(dialog);
+        dialog.PressKeys("\r");
+    };
+    ASSERT_EQ(DriveDialog([&] { return picker.DoModal(); }, holdThenEnter), IDOK);
+    picker.GetResult(params);
+    EXPECT_EQ(shown, "&R:101&G:100&B:100(0)");
+    EXPECT_EQ(params.Color, RGB(101, 100, 100));
 }
 
 // A menu's command comes while the focus stays in the field.
