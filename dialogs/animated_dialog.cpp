@@ -52,6 +52,12 @@ bool AnimatedDialog::HandleMessage(wnd::Message& message)
            OptionDialog::HandleMessage(message);
 }
 
+// The preview it came during has stopped, and that was all it was to do.
+bool AnimatedDialog::PreTranslateMessage(MSG& message)
+{
+    return player_.CameDuringPlay(message) || OptionDialog::PreTranslateMessage(message);
+}
+
 void AnimatedDialog::LoadEffectValues()
 {
     const auto quiet = IgnoreControls();

@@ -83,6 +83,7 @@ protected:
     void OnCancel() override;
     void OnNumberChanged(int editId) override;
     bool HandleMessage(wnd::Message& message) override;
+    bool PreTranslateMessage(MSG& message) override;
 
 private:
     void OnHScroll(const wnd::ScrollRequest& request);

@@ -30,6 +30,18 @@ void PreviewPlayer::Play(int maxPass, const std::function<int(int pass)>& paintP
         if (paintPass(pass) != RESULT_SUCCESS) break;
     // An Esc or a click on Cancel that came after the last look at the queue still meets the play.
     HandleWaitingMessages();
+    endedAt_ = GetTickCount();
+}
+
+bool PreviewPlayer::CameDuringPlay(const MSG& message) const
+{
+    const bool isEsc = message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE;
+    const bool isCancelPress = (message.message == WM_LBUTTONDOWN || message.message == WM_LBUTTONDBLCLK) &&
+                               message.hwnd == GetDlgItem(dialog_.Handle(), IDCANCEL);
+    // The difference, taken signed, holds across the wrap of the clock.
+    return (isEsc || isCancelPress) && !Busy && endedAt_ &&
+           static_cast<LONG>(message.time - *endedAt_) <= 0 &&
+           (message.hwnd == dialog_.Handle() || IsChild(dialog_.Handle(), message.hwnd));
 }
 
 int CALLBACK PreviewPlayer::PreviewStatusCallback(int /*percent*/, void* player)

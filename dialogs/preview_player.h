@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 
 class PreviewPlayer {
 public:
@@ -20,6 +21,10 @@ public:
     void Play(int maxPass, const std::function<int(int pass)>& paintPass);
     void Stop() { StopRequested = true; }
     bool IsPlaying() const { return Busy; }
+    // An Esc or a press on Cancel that was given no later than the end of the last play, and is met after it.
+    // It has done its part, since it came while a play went on, even if a key before it stopped the play and
+    // it was left waiting. While another play goes on, that one meets it instead.
+    bool CameDuringPlay(const MSG& message) const;
 
 private:
     static int CALLBACK PreviewStatusCallback(int percent, void* player);
@@ -33,4 +38,5 @@ private:
     const wnd::Dialog& dialog_;
     bool Busy = false;
     bool StopRequested = false;
+    std::optional<DWORD> endedAt_; // by the clock of the messages' times
 };

@@ -341,6 +341,36 @@ TYPED_TEST(BothAnimatedDialogs, StopAPreviewAtOnceOnInputInAnyWaitAlsoTheLast)
     });
 }
 
+// The key stops the preview and waits for the edit; the Esc or the click behind it still came while it
+// played.
+TYPED_TEST(BothAnimatedDialogs, OnlyStopAPreviewOnAnEscOrCancelThatComesRightBehindAKey)
+{
+    const UINT flags = this->params.UIFlags;
+    for (const UINT autoPreview : {0U, UINT{EFFECT_AUTOPREVIEW}})
+        for (const UserInput& input : {kEscape, kClickOnCancel}) {
+            SCOPED_TRACE(testing::Message()
+                         << input.Name << (autoPreview ? " with" : " without") << " automatic previews");
+            this->params.UIFlags = flags | autoPreview;
+            std::tie(this->params.Delay, this->params.Grain) = std::tuple(0, 40);
+            this->Confirm(
+                [&](DialogDriver& dialog) {
+                    const auto grain = dialog.Item<wnd::Edit>(TypeParam::kGrain);
+                    grain.Focus();
+                    grain.SelectAll();
+                    this->DuringEndlessPreview(dialog, [&] {
+                        SendKeys("5");
+                        input.Send(dialog, TypeParam::kGrain);
+                    });
+                    dialog.Settle();
+                    ASSERT_TRUE(dialog.IsOpen());
+                    EXPECT_EQ(grain.Text(), "5");
+                    EXPECT_TRUE(this->NoPreviewPlays(dialog));
+                },
+                this->NoPreviewPlays);
+            EXPECT_EQ(this->params.Grain, 5);
+        }
+}
+
 // Were the preview to take whatever came next, the key would go to OK, which has the focus meanwhile.
 TYPED_TEST(BothAnimatedDialogs, LeaveAKeyThatComesBehindAMessageThatWentWhileThePreviewLookedAtIt)
 {
