@@ -223,7 +223,9 @@ TYPED_TEST(BothAnimatedDialogs, TakeKeysThatComeWhileAPreviewPlaysInTheirPlace)
     const std::pair<UINT, Pace> cases[] = {
         {EFFECT_AUTOPREVIEW, Pace::Quick}, {EFFECT_AUTOPREVIEW, Pace::Slow}, {0, Pace::Quick}};
     const UINT flags = this->params.UIFlags;
-    for (const auto& [autoPreview, pace] : cases) {
+    for (const auto& [autoPreview, typingPace] : cases) {
+        // A lambda may not capture a structured binding in every compiler that reads this code.
+        const Pace pace = typingPace;
         this->params.UIFlags = flags | autoPreview;
         std::tie(this->params.Delay, this->params.Grain, this->params.MaxPass) = std::tuple(0, 15, 1);
         const int result = this->Drive(
