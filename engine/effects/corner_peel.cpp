@@ -18,20 +18,37 @@ constexpr BYTE EfxPeelShades[] = {51,  72,  87,  100, 112, 122, 131, 139, 146, 1
                                   238, 240, 242, 244, 245, 247, 248, 249, 250, 251, 252, 253, 254, 255};
 static_assert(std::size(EfxPeelShades) == 44);
 
-// The context is clipped to the flap, which cuts the lines to length.
-void EfxPeelDrawFlap(HDC dc, const Triangle& flap, Corner corner)
+// The lines that may reach the flap's slanting edge, where only its region tells which pixels are in.
+constexpr int kShadesOnTheSlant = 2;
+
+// Each line a pixel further from the fold than the one before.
+void DrawShades(HDC dc, const Triangle& flap, Corner corner, int first, int end)
 {
-    gdi::PatternBlit(dc, gdi::BoundingBox(flap), WHITENESS);
-    const gdi::ScopedSelection pen(dc, GetStockObject(DC_PEN));
     const int outward = corner == Corner::TopLeft || corner == Corner::BottomLeft ? 1 : -1;
-    int shift = 0;
-    for (const BYTE shade : EfxPeelShades) {
+    for (int line = first; line < end; ++line) {
+        const BYTE shade = EfxPeelShades[line];
         SetDCPenColor(dc, RGB(shade, shade, shade));
-        MoveToEx(dc, flap[1].x + shift, flap[1].y, nullptr);
-        LineTo(dc, flap[0].x + shift, flap[0].y);
-        shift += outward;
+        MoveToEx(dc, flap[1].x + line * outward, flap[1].y, nullptr);
+        LineTo(dc, flap[0].x + line * outward, flap[0].y);
     }
 }
+
+} // namespace
+
+void EfxPeelDrawFlap(HDC dc, const Triangle& flap, Corner corner)
+{
+    const RECT box = gdi::BoundingBox(flap);
+    gdi::PatternBlit(dc, box, WHITENESS);
+    const gdi::ScopedSelection pen(dc, GetStockObject(DC_PEN));
+    DrawShades(dc, flap, corner, 0, kShadesOnTheSlant);
+    // The lines beyond run parallel to the slanting edge and inside it, so the box cuts them as the flap
+    // would; a region clips a line one of its rows at a time, a rectangle at once.
+    SelectClipRgn(dc, nullptr);
+    IntersectClipRect(dc, box.left, box.top, box.right, box.bottom);
+    DrawShades(dc, flap, corner, kShadesOnTheSlant, std::size(EfxPeelShades));
+}
+
+namespace {
 
 int Peel(Corner corner, const EfxContext& context, const EfxPartRect& part, HDC work, int fold)
 {

@@ -1,4 +1,5 @@
 // The effects that report no progress: wave, corner peel, fold-back, page turn and cross-fade.
+#include "engine/effects/corner_peel.h"
 #include "engine/effects/page_turn_geometry.h"
 #include "engine/effects/wave.h"
 #include "tests/engine/effects/stage.h"
@@ -6,6 +7,8 @@
 #include "tests/support/printers.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -112,6 +115,52 @@ TEST(CornerPeel, ShadesTheFlapFromTheFoldOutward)
     const Frame large = Record({19000, {60, 60}, 50}).AtWaits.at(1);
     EXPECT_EQ(large.At(46, 46), RGB(254, 254, 254));
     EXPECT_EQ(large.At(49, 49), kWhite);
+}
+
+// Most lines are clipped by the flap's box, which must cut them exactly as its region does.
+TEST(CornerPeel, ShadesTheFlapAsItsRegionAloneWouldClipTheLines)
+{
+    constexpr BYTE kShades[] = {51,  72,  87,  100, 112, 122, 131, 139, 146, 153, 160, 166, 172, 177, 183,
+                                187, 192, 196, 201, 204, 208, 212, 215, 218, 221, 227, 229, 232, 234, 236,
+                                238, 240, 242, 244, 245, 247, 248, 249, 250, 251, 252, 253, 254, 255};
+    const auto paintPlainly = [&](HDC dc, const Triangle& flap, Corner corner) {
+        gdi::PatternBlit(dc, gdi::BoundingBox(flap), WHITENESS);
+        const gdi::ScopedSelection pen(dc, GetStockObject(DC_PEN));
+        const int outward = corner == Corner::TopLeft || corner == Corner::BottomLeft ? 1 : -1;
+        for (int line = 0; const BYTE shade : kShades) {
+            SetDCPenColor(dc, RGB(shade, shade, shade));
+            MoveToEx(dc, flap[1].x + line * outward, flap[1].y, nullptr);
+            LineTo(dc, flap[0].x + line * outward, flap[0].y);
+            ++line;
+        }
+    };
+    Canvas plain({80, 60});
+    Canvas painted({80, 60});
+    const auto clippedToFlap = [](Canvas& canvas, const Triangle& flap, auto paint) {
+        canvas.Fill(kMarker);
+        const gdi::Region region(CreatePolygonRgn(flap.data(), flap.size(), WINDING));
+        const gdi::SavedState state(canvas.Dc());
+        gdi::IntersectClip(canvas.Dc(), region.get());
+        paint(canvas.Dc());
+    };
+    for (const EfxPartRect part : {EfxPartRect{0, 0, 80, 60}, EfxPartRect{7, 5, 31, 50}}) {
+        for (const Corner corner :
+             {Corner::TopLeft, Corner::TopRight, Corner::BottomLeft, Corner::BottomRight}) {
+            for (int fold = 0; fold <= part.Width + part.Height; ++fold) {
+                Triangle flap;
+                EfxPeelFlapTriangle(part.Width, part.Height, flap, corner, fold);
+                EfxOffsetTriangle(flap, part, true);
+                clippedToFlap(plain, flap, [&](HDC dc) { paintPlainly(dc, flap, corner); });
+                clippedToFlap(painted, flap, [&](HDC dc) { EfxPeelDrawFlap(dc, flap, corner); });
+                const std::vector<COLORREF> expected = plain.Pixels();
+                const std::vector<COLORREF> actual = painted.Pixels();
+                const auto differs = std::ranges::mismatch(actual, expected).in1 - actual.begin();
+                ASSERT_EQ(differs, std::ssize(actual))
+                    << "corner " << static_cast<int>(corner) << ", fold " << fold << ", part " << part.Width
+                    << " wide: first at " << POINT{differs % 80, differs / 80};
+            }
+        }
+    }
 }
 
 TEST(CornerPeel, BeginsEachPartAtItsOwnCorner)
