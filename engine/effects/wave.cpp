@@ -53,15 +53,33 @@ void EfxWaveRowsFrame(const EfxWaveParams& wave, const WorkArea& area, double ph
         std::copy_n(area.Still + area.Table[y] * area.Size.cx, area.Size.cx, area.Waved + y * area.Size.cx);
 }
 
+// Moves the pixels of `count` rows from `top` down to the columns that the table names.
+template <int count>
+void WaveColumnsOfRows(const WorkArea& area, int top)
+{
+    const int stride = area.Size.cx;
+    const Pixel* still = area.Still + top * stride;
+    Pixel* waved = area.Waved + top * stride + area.Shown.left;
+    const int* const end = area.Table + area.Shown.right;
+    for (const int* column = area.Table + area.Shown.left; column != end; ++column, ++waved) {
+        const Pixel* from = still + *column;
+        // Left as a loop, the rows cost more than the table entries that they save.
+#pragma GCC unroll 4
+        for (int row = 0; row < count; ++row)
+            waved[row * stride] = from[row * stride];
+    }
+}
+
 void EfxWaveColumnsFrame(const EfxWaveParams& wave, const WorkArea& area, double phase)
 {
+    // Rows are taken a few at a time, as each entry of the table read serves all of them.
+    constexpr int kRowsTogether = 4;
     FillTable(wave, phase, std::span(area.Table, area.Size.cx));
-    for (int y = area.Shown.top; y < area.Shown.bottom; ++y) {
-        const Pixel* row = area.Still + y * area.Size.cx;
-        std::transform(area.Table + area.Shown.left, area.Table + area.Shown.right,
-                       area.Waved + y * area.Size.cx + area.Shown.left,
-                       [row](int column) { return row[column]; });
-    }
+    int y = area.Shown.top;
+    for (; y + kRowsTogether <= area.Shown.bottom; y += kRowsTogether)
+        WaveColumnsOfRows<kRowsTogether>(area, y);
+    for (; y < area.Shown.bottom; ++y)
+        WaveColumnsOfRows<1>(area, y);
 }
 
 int PlayWave(EfxWaveParams& wave, void (*buildFrame)(const EfxWaveParams&, const WorkArea&, double phase))

@@ -32,6 +32,48 @@ TEST(Wave, DisplacesRowsOrColumnsCountedFromEitherEnd)
               "BDDD");
 }
 
+// Frames taller than a few rows are built a few rows at a time.
+TEST(Wave, TakesEveryRowOfATallFrameFromTheColumnsOfItsTable)
+{
+    constexpr SIZE kSize{23, 11};
+    constexpr POINT kCorner{2, 3};
+    constexpr int kAmplitude = 3;
+    constexpr int kGrain = 2;
+    constexpr int kColumns = kCorner.x + kSize.cx;
+    for (const int style : {18002, 18003}) {
+        const Recording recording = Record({.Style = style,
+                                            .Size = kSize,
+                                            .Grain = kGrain,
+                                            .Amplitude = kAmplitude,
+                                            .Cycles = 1,
+                                            .Corner = kCorner});
+        // Record waits a millisecond after each frame, which slows the phase down to 0.999 a frame.
+        const std::vector<Frame> frames(recording.AtCopies.begin() + 1, recording.AtCopies.end() - 1);
+        ASSERT_EQ(frames.size(), 8U);
+        for (int index = 0; const Frame& frame : frames) {
+            const double phase = -0.999 * index++;
+            int table[kColumns];
+            double lengthening = 0;
+            for (int column = 0; column < kColumns; ++column) {
+                const double shift = kAmplitude * std::sin(column / (kGrain + lengthening) + phase);
+                // NOLINTNEXTLINE(bugprone-incorrect-roundings): the wave's own rounding, toward zero
+                const int source = std::clamp(static_cast<int>(column + shift + 0.5), 0, kColumns - 1);
+                lengthening += kGrain / 100.0;
+                if (style == 18002)
+                    table[column] = source;
+                else
+                    table[kColumns - 1 - column] = kColumns - 1 - source;
+            }
+            EXPECT_EQ(frame, Frame::Of(kSize,
+                                       [&](int x, int y) {
+                                           const int from = table[kCorner.x + x] - kCorner.x;
+                                           return from < 0 ? kMarker : NewPixel(from, y);
+                                       }))
+                << style << " at " << phase;
+        }
+    }
+}
+
 TEST(Wave, RunsThroughItsCyclesAtTheSpeedOfItsDelay)
 {
     const auto frames = [](int cycles, UINT delay) {
