@@ -13,7 +13,6 @@
 #include <windows.h>
 
 #include <functional>
-#include <span>
 #include <vector>
 
 // An edit and a scroll bar for the same number.

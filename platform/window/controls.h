@@ -45,7 +45,6 @@ public:
     std::optional<int> Number() const { return ReadWholeNumber(Text()); }
     // Nothing for a number outside the range either.
     std::optional<int> NumberIn(Range range) const;
-    bool IsUnfinishedNumber() const { return wnd::IsUnfinishedNumber(Text()); }
     void SetSigned(int value) const { SetText(std::to_string(value)); }
 
     // Max is the place after the last selected character.
