@@ -4,6 +4,7 @@
 #include "platform/gdi/geometry.h"
 #include "platform/gdi/handles.h"
 #include "resources/color_picker_ids.h"
+#include "tests/support/dialog_driver.h"
 
 #include <array>
 #include <charconv>
@@ -23,13 +24,6 @@ constexpr std::array kFieldIds{IDC_PICKER_FIELD_1, IDC_PICKER_FIELD_2, IDC_PICKE
                                IDC_PICKER_FIELD_4};
 
 PickedColors* watching = nullptr;
-
-bool HasClass(HWND window, std::string_view name)
-{
-    char actual[16]{};
-    GetClassNameA(window, actual, sizeof actual);
-    return actual == name;
-}
 
 bool IsPicker(wnd::WindowRef window)
 {

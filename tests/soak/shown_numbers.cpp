@@ -1,6 +1,7 @@
 #include "tests/soak/shown_numbers.h"
 
 #include "platform/ansi_text.h"
+#include "tests/support/dialog_driver.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -68,13 +69,6 @@ bool Holds(const NumberEdit& edit, std::int64_t shown, long held)
     return shown == held || shown % kTenthsInTurn == held;
 }
 
-bool IsDialog(wnd::WindowRef window)
-{
-    char name[8]{};
-    GetClassNameA(window.Handle(), name, sizeof name);
-    return std::string_view(name) == "#32770";
-}
-
 } // namespace
 
 ShownNumbers::ShownNumbers(const DialogKind& kind, HWND owner)
@@ -97,7 +91,7 @@ LRESULT CALLBACK ShownNumbers::OnWindowEvent(int code, WPARAM wParam, LPARAM lPa
 // The controls still live, and the dialog has stored what it took from them.
 void ShownNumbers::OnDestroy(wnd::WindowRef window) noexcept
 {
-    if (GetWindow(window.Handle(), GW_OWNER) != owner_ || !IsDialog(window)) return;
+    if (GetWindow(window.Handle(), GW_OWNER) != owner_ || !HasClass(window.Handle(), "#32770")) return;
     shown_.emplace();
     for (const NumberEdit& edit : kind_.NumberEdits)
         if (const auto control = window.Item(edit.Id); control && control.IsShown())

@@ -17,13 +17,6 @@ namespace {
 constexpr DWORD kPatienceMs = 30'000;
 constexpr UINT kPollMs = 10;
 
-bool HasClass(HWND window, std::string_view name)
-{
-    char actual[32]{};
-    GetClassNameA(window, actual, sizeof actual);
-    return actual == name;
-}
-
 BOOL CALLBACK CollectDialog(HWND window, LPARAM list)
 {
     if (IsWindowVisible(window) && HasClass(window, "#32770"))
@@ -140,6 +133,13 @@ Canvas Capture(wnd::WindowRef dialog, const RECT& onScreen)
 }
 
 } // namespace
+
+bool HasClass(HWND window, std::string_view name)
+{
+    char actual[32]{};
+    GetClassNameA(window, actual, sizeof actual);
+    return actual == name;
+}
 
 void SendKeys(std::string_view text)
 {

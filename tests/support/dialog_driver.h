@@ -63,6 +63,9 @@ private:
     WindowRef Usable(int id) const;
 };
 
+// Whether the window is of the class of that name, such as "#32770" for a dialog.
+bool HasClass(HWND window, std::string_view name);
+
 // Sends the keys for the characters, and returns before they are handled. "\b" is Backspace, "\t" Tab,
 // "\r" Enter and "\x1b" Esc.
 void SendKeys(std::string_view text);

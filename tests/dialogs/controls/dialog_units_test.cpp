@@ -3,10 +3,10 @@
 #include "platform/unique_handle.h"
 #include "resources/gradient_dialog_ids.h"
 #include "tests/dialogs/controls/control_host.h"
+#include "tests/support/dialog_driver.h"
 
 #include <gtest/gtest.h>
 
-#include <string_view>
 #include <utility>
 
 namespace {
@@ -32,10 +32,7 @@ int dialogsCreated = 0;
 
 LRESULT CALLBACK CountDialogs(int code, WPARAM wParam, LPARAM lParam)
 {
-    char name[8]{};
-    if (code == HCBT_CREATEWND && GetClassNameA(reinterpret_cast<HWND>(wParam), name, sizeof name) &&
-        std::string_view(name) == "#32770")
-        ++dialogsCreated;
+    if (code == HCBT_CREATEWND && HasClass(reinterpret_cast<HWND>(wParam), "#32770")) ++dialogsCreated;
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
