@@ -101,6 +101,7 @@ void Preset(const com::Ptr<IVELMRasterTransitionEfx>& transition)
     transition->put_TransitionStyle(kDiagonalGradient);
     transition->put_ForeColor(kAmber);
     transition->put_BackColor(kNavy);
+    // A new object's Steps is 0, which the Gradient... dialog's edit refuses: its OK would wait for a number.
     transition->put_Steps(64);
 }
 
@@ -109,7 +110,7 @@ void Preset(const com::Ptr<IVELMRasterGradientEfx>& gradient)
     gradient->put_GradientStyle(kEllipticalGradient);
     gradient->put_StartColor(kAmber);
     gradient->put_EndColor(kNavy);
-    gradient->put_Steps(64);
+    gradient->put_Steps(64); // as for the transition's gradient
 }
 
 } // namespace

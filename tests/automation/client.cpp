@@ -30,14 +30,22 @@ class RegisteredServer : public testing::Environment {
 const auto* const kEnvironment = testing::AddGlobalTestEnvironment(new RegisteredServer);
 
 HRESULT InvokeByName(IDispatch* object, const wchar_t* name, WORD flags, DISPPARAMS arguments,
-                     VARIANT* result)
+                     VARIANT* result, EXCEPINFO* exception = nullptr)
 {
     DISPID id = 0;
     auto* names = const_cast<wchar_t*>(name);
     const HRESULT found = object->GetIDsOfNames(IID_NULL, &names, 1, LOCALE_USER_DEFAULT, &id);
     return FAILED(found) ? found
                          : object->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &arguments, result,
-                                          nullptr, nullptr);
+                                          exception, nullptr);
+}
+
+DISPPARAMS PutArguments(VARIANT& argument, DISPID& put, long value)
+{
+    argument.vt = VT_I4;
+    argument.lVal = value;
+    put = DISPID_PROPERTYPUT;
+    return {&argument, &put, 1, 1};
 }
 
 VARIANT ValueByName(IDispatch* object, const wchar_t* name, VARTYPE type)
@@ -70,10 +78,25 @@ Server CreateServer()
 HRESULT PutByName(IDispatch* object, const wchar_t* name, long value)
 {
     VARIANT argument{};
-    argument.vt = VT_I4;
-    argument.lVal = value;
-    DISPID put = DISPID_PROPERTYPUT;
-    return InvokeByName(object, name, DISPATCH_PROPERTYPUT, {&argument, &put, 1, 1}, nullptr);
+    DISPID put = 0;
+    return InvokeByName(object, name, DISPATCH_PROPERTYPUT, PutArguments(argument, put, value), nullptr);
+}
+
+LateBoundFailure PutByNameFailing(IDispatch* object, const wchar_t* name, long value)
+{
+    VARIANT argument{};
+    DISPID put = 0;
+    EXCEPINFO exception{};
+    LateBoundFailure failure;
+    failure.Result = InvokeByName(object, name, DISPATCH_PROPERTYPUT, PutArguments(argument, put, value),
+                                  nullptr, &exception);
+    const com::Bstr source(exception.bstrSource);
+    const com::Bstr description(exception.bstrDescription);
+    SysFreeString(exception.bstrHelpFile);
+    failure.Code = exception.scode;
+    failure.Source = source ? Narrowed(source.get()) : "";
+    failure.Description = description ? Narrowed(description.get()) : "";
+    return failure;
 }
 
 long GetByName(IDispatch* object, const wchar_t* name) { return ValueByName(object, name, VT_I4).lVal; }

@@ -36,6 +36,14 @@ auto Read(const com::Ptr<Object>& object, HRESULT (STDMETHODCALLTYPE Interface::
 // Late-bound, by the member's name.
 HRESULT PutByName(IDispatch* object, const wchar_t* name, long value);
 long GetByName(IDispatch* object, const wchar_t* name);
+// What a late-bound put answers, and the exception that it fills in.
+struct LateBoundFailure {
+    HRESULT Result = S_OK;
+    HRESULT Code = S_OK;
+    std::string Source;
+    std::string Description;
+};
+LateBoundFailure PutByNameFailing(IDispatch* object, const wchar_t* name, long value);
 com::Ptr<IDispatch> ObjectByName(IDispatch* object, const wchar_t* name);
 
 // Takes the thread's error information, as "source: description"; empty when there is none.

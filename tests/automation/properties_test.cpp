@@ -117,4 +117,20 @@ TEST(Properties, RefuseANullOutPointerAndAnObjectWithoutARecord)
     EXPECT_EQ(alone->put_Font(nullptr), E_UNEXPECTED);
 }
 
+// A script sees the number and the text through the exception that Invoke fills in.
+TEST(Properties, AnswerALateBoundFailureWithAnException)
+{
+    const Server server = CreateServer();
+    const LateBoundFailure badImage = PutByNameFailing(server.get(), L"Bitmap", 0x1234);
+    EXPECT_EQ(badImage.Result, DISP_E_EXCEPTION);
+    EXPECT_EQ(badImage.Code, MAKE_HRESULT(SEVERITY_ERROR, FACILITY_CONTROL, 20002));
+    EXPECT_EQ(badImage.Source, "VELMRasterDlgEfx.VELMRasterDlgEfx.140");
+    EXPECT_EQ(badImage.Description, "VELM Error: Invalid bitmap handle");
+
+    const auto alone = com::CreateInstance<IVELMRasterTextEfx>(CLSID_VELMRasterTextEfx);
+    const LateBoundFailure noRecord = PutByNameFailing(alone.As<IDispatch>().get(), L"Angle", 5);
+    EXPECT_EQ(noRecord.Result, DISP_E_EXCEPTION);
+    EXPECT_EQ(noRecord.Code, E_UNEXPECTED);
+}
+
 } // namespace

@@ -112,6 +112,9 @@ TEST(Registration, UnregisteringLeavesOnlyTheCategories)
     EXPECT_THAT(ourKeys(), IsEmpty());
     EXPECT_FALSE(SubkeysOf("TypeLib").contains(TextOf(LIBID_QXRASTERDLGEFXLib)));
     EXPECT_TRUE(SubkeysOf("Component Categories").contains(TextOf(CATID_SafeForInitializing)));
+    // As the host's documents say: there is no type library to unregister the second time.
+    EXPECT_NE(RunRegsvr32("/u"), 0U);
+    ASSERT_EQ(RunRegsvr32(""), 0U);
     ASSERT_EQ(RunRegsvr32(""), 0U);
 }
 
