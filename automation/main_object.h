@@ -8,7 +8,7 @@
 #include "platform/com/error_info.h"
 #include "platform/com/event_source.h"
 
-// Fires the DlgHelp event of the main object that `user` points to.
+// The dialogs' help requests reach the hosts' sinks here: `user` is the main object to raise DlgHelp on.
 extern "C" void CALLBACK HelpEventCallback(UINT dlgFrom, int ctlId, void* user);
 
 class MainObject final

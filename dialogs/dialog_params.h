@@ -1,6 +1,6 @@
-// The settings that each option dialog edits. Callers hand them over as plain memory, so their layout is
-// fixed. Size is the record's size in bytes, Bitmap the image that the preview shows, and UIFlags holds bits
-// of the dialog's enumeration.
+// One record per option dialog, holding what it edits. Callers pass them as plain memory, so the layout is
+// fixed. Each starts with its own length in bytes and the picture behind the preview; UIFlags takes the bits
+// of that dialog's enumeration.
 #pragma once
 
 #include "dialogs/help_callback.h"

@@ -164,7 +164,7 @@ void CQXEffectDlg::ArrangeControls()
         ArrangeWithoutViewer();
 }
 
-// The rows stay together at the bottom, and the viewer takes the room of those that are hidden.
+// Hidden rows give their height to the viewer; the shown ones close up at the foot of the dialog.
 void CQXEffectDlg::ArrangeWithViewer()
 {
     const int pitch = Item(IDC_EFFECT_GRAIN).Bounds().top - Item(IDC_EFFECT_DELAY).Bounds().top;

@@ -7,7 +7,7 @@
 // The module that holds the templates; without one it is the program. False, and no change, for null.
 bool DlgSetModuleHandle(HINSTANCE module) noexcept;
 
-// Whether the calling thread may use the dialogs. A start that failed is tried again by the next call.
+// Whether the dialogs can run on this thread. After a failed start the next call starts afresh.
 bool DlgStartMfc() noexcept;
 
 // The threads that have started and not been released.

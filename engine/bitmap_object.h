@@ -70,7 +70,7 @@ public:
     std::string FileName;
 
 protected:
-    // Called before the image is read and after it has changed.
+    // A derived object brings its own copy up to date here, ahead of every read and after every change.
     virtual void Sync() const {}
 
 private:

@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-// What shows in the hollow parts of the fill.
+// What fills the gaps that a hatched or patterned fill leaves.
 inline constexpr UINT SHAPE_BACK_SEE_THROUGH = 0;
 inline constexpr UINT SHAPE_BACK_OPAQUE = 1;
 inline constexpr UINT SHAPE_BACK_DITHERED = 2;

@@ -1,5 +1,5 @@
-// Draws text in one of twelve styles, upright or at an angle, in a colour or cut out of a picture. The
-// device context is left as it was found.
+// Paints a string in any of the twelve text styles, turned by any angle, filled with a colour or with a
+// picture seen through the letters. The device context gets back every setting that it had.
 #pragma once
 
 #include "libraries/result_codes.h"

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-// Converts a horizontal and a vertical length in place, by the font of our templates on the present display,
+// Turns a width and a height in dialog units into pixels, in place, for our templates' font on this display,
 // and answers RESULT_SUCCESS. Each call makes a hidden dialog to measure with, so keep the answer, unless a
 // DluMeasurement lives on the thread.
 int DlgDluToPixels(int* x, int* y);

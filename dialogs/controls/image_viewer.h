@@ -117,7 +117,7 @@ private:
     POINT PickedPoint{};
     HICON PickMarker;
     gdi::Brush BackgroundBrush;
-    bool UseRegionBounds = true; // only the bounds of the image's region are shown, if it has one
+    bool UseRegionBounds = true; // an image with a region shows just the box around that region
     RECT RegionRect{};
     bool Hovering = false;
 };

@@ -42,7 +42,7 @@ Walk FanLeftward(const BlockGrid& grid);
 Walk PropellerFromHorizontal(const BlockGrid& grid);
 Walk PropellerFromVertical(const BlockGrid& grid);
 
-// Two blades that close on the pivot's row or column like scissors, or open from it.
+// A pair of blades meeting at the pivot's row or column, as scissors do, or parting from it.
 Walk ClosingOnRow(const BlockGrid& grid);
 Walk OpeningFromRow(const BlockGrid& grid);
 Walk ClosingOnColumn(const BlockGrid& grid);

@@ -1,4 +1,4 @@
-// Wipes through circles or ellipses that grow, shrink or travel across the rectangle.
+// Wipes whose edge is round: a circle or an ellipse that opens out, closes in or moves over the picture.
 #pragma once
 
 #include "engine/effects/effect_context.h"

@@ -1,4 +1,4 @@
-// Effects that reveal the new picture piece by piece, in an order that looks random but is fixed.
+// The new picture appears a block at a time in a scattered order, the same one at every play.
 #pragma once
 
 #include "engine/effects/effect_context.h"

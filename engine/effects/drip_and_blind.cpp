@@ -42,7 +42,7 @@ int CloseBlinds(std::initializer_list<Edge> starts, const EfxContext& context)
     });
 }
 
-// Each slat begins one step after the slat before it.
+// The slats start one after another, a step apart.
 int CloseStaggeredBlind(Edge start, const EfxContext& context)
 {
     const Lane lane(context.Bounds(), start);

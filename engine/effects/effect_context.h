@@ -37,14 +37,14 @@ static_assert(sizeof(EfxContext) == 17 * 4);
 // Answers RESULT_SUCCESS, a failure code, or the status callback's refusal.
 using Effect = int (*)(EfxContext& context);
 
-// Shows in `area` the part of the new picture that has its top-left corner at `from`.
+// Copies into `area` the new picture's piece of the same size whose corner lies at `from` in it.
 inline void ShowNewPicture(const EfxContext& context, const RECT& area, POINT from)
 {
     gdi::Blit(context.Dc, gdi::Moved(area, context.Corner()), context.SrcDc, context.SourceCorner() + from,
               context.Rop);
 }
 
-// Shows an area of the new picture at its own place.
+// Copies `area` of the new picture to the same place in the destination.
 inline void Reveal(const EfxContext& context, const RECT& area)
 {
     ShowNewPicture(context, area, gdi::TopLeft(area));

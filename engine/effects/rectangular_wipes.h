@@ -1,4 +1,4 @@
-// Wipes that reveal the new picture in concentric rectangular rings.
+// Wipes whose edge is a rectangle around the centre, growing out to the frame or closing in on the middle.
 #pragma once
 
 #include "engine/effects/effect_context.h"

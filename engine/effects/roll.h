@@ -1,4 +1,4 @@
-// Effects that unroll the new picture over the old one like a carpet.
+// The new picture comes in as if rolled out from a cylinder that travels across the old one.
 #pragma once
 
 #include "engine/effects/effect_context.h"

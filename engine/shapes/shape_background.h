@@ -23,5 +23,5 @@ constexpr bool IsTiled(UINT backgroundStyle)
 std::optional<gdi::WorkPicture> MakeBackgroundPicture(const ShapeBackground& background, HDC under, SIZE size,
                                                       POINT tileOrigin);
 
-// Covers the area with copies of the tile, from the area's top-left corner on. An empty tile is refused.
+// Tiles the area, the first copy at its top-left corner. A tile of no size fails.
 int EfxTileBlit(HDC dc, const RECT* area, HDC source, const RECT* tile, DWORD rop);

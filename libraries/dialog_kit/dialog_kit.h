@@ -1,6 +1,6 @@
 // The dialog kit, QXRDK14N.dll: the dialogs' texts, their readiness and font, the colour models on offer and
 // the conversions between them. Unless said otherwise a function answers RESULT_SUCCESS, or
-// RESULT_INVALID_PARAMETER for a null pointer or a number that the kit does not know.
+// RESULT_INVALID_PARAMETER when a pointer is null or a number is not one of the kit's.
 #pragma once
 
 #include "libraries/kernel/kernel.h"

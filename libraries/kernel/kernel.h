@@ -88,7 +88,7 @@ struct EfxRegionTransform {
 };
 static_assert(sizeof(EfxRegionTransform) == 28);
 
-// Answers RESULT_SUCCESS to go on; any other value stops the operation and becomes its result.
+// RESULT_SUCCESS lets the work continue; anything else ends it, and the work then answers that value.
 using StatusCallback = int(CALLBACK*)(int percent, void* userData);
 
 extern "C" {

@@ -1,5 +1,5 @@
-// A cube beside a brightness bar that runs through the colour's hue and saturation. Its colour is an
-// RgbColor.
+// The RGB cube with a bar beside it that darkens the colour, keeping its hue and saturation, down to black.
+// It holds an RgbColor.
 #pragma once
 
 #include "dialogs/controls/color_picker/models/color_cube.h"

@@ -1,5 +1,5 @@
-// A colour cube seen from the corner where all components are 0. Its three axes leave the centre of the
-// picture upwards, down to the left and down to the right.
+// A colour cube as seen with its zero corner nearest: from the middle of the picture one axis points up and
+// the other two slant down, one to each side.
 #pragma once
 
 #include "dialogs/controls/plane_geometry.h"

@@ -1,4 +1,4 @@
-// Saturation by brightness, at the hue chosen in the bar. Its colour is an HsbColor.
+// A field of saturation across and brightness up, for the hue that the bar sets. It holds an HsbColor.
 #pragma once
 
 #include "dialogs/controls/color_picker/models/flat_model.h"

@@ -1,4 +1,4 @@
-// The components a by b, at the lightness chosen in the bar. Its colour is a LabColor.
+// A field of a across and b up, for the lightness that the bar sets. It holds a LabColor.
 #pragma once
 
 #include "dialogs/controls/color_picker/models/field_geometry.h"

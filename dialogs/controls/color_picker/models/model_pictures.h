@@ -17,7 +17,7 @@ using CubeColors = ColorRecord (*)(const CubeComponents&);
 void MakeModelPicture(CQXBitmap& picture, SIZE size, COLORREF fill);
 
 void RenderBar(CQXBitmap& bar, int maximum, const std::function<ColorRecord(int value)>& colorAt);
-// From full brightness down to black, at the colour's hue and saturation.
+// The colour's hue and saturation, bright at the top and black at the bottom.
 void RenderBrightnessBar(CQXBitmap& bar, HsbColor color);
 
 void RenderField(CQXBitmap& picture, const FieldAxes& axes,
