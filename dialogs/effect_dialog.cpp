@@ -120,10 +120,9 @@ bool CQXEffectDlg::FillEffectTree()
 void CQXEffectDlg::FillControls()
 {
     if (HasPreview()) {
-        const KernelBitmap& image = *record_->Bitmap;
-        const SIZE size = krn::ViewSize(image);
-        StartPicture.MakeBlank(image.BitsPerPixel, size.cx, size.cy, image.Order, GetSysColor(COLOR_BTNFACE));
-        Viewer.SetImage(&image, nullptr, false);
+        Viewer.SetFace(
+            [this](HDC dc, const KernelBitmap& image, SIZE size) { return ShownPicture(dc, image, size); });
+        Viewer.SetImage(record_->Bitmap, nullptr, false);
     }
     BindColorButton(IDC_EFFECT_WAND_COLOR, record_->WandColor);
     BindColorButton(IDC_EFFECT_TRANSPARENT_COLOR, record_->TransparentColor);
@@ -228,10 +227,30 @@ void CQXEffectDlg::OnColorChanged(int id)
 void CQXEffectDlg::RunPreview()
 {
     // A push would have nothing to show for itself with a blank picture to push out.
-    const bool pushes = kPushStyles.Contains(record_->EffectStyle);
-    Viewer.SetImage(pushes || StartPicture.IsEmpty() ? record_->Bitmap : &StartPicture.Bitmap, nullptr, true);
+    ShowInViewer(!kPushStyles.Contains(record_->EffectStyle));
     PlayEffect();
+    ShowInViewer(false);
+}
+
+// The viewer goes on laying out the record's image, so that both pictures show at the same place.
+void CQXEffectDlg::ShowInViewer(bool blank)
+{
+    startShown_ = blank;
     Viewer.SetImage(record_->Bitmap, nullptr, true);
+}
+
+// What the viewer shows in place of its image: the image, or a blank picture of its depth and order in the
+// colour of a button's face.
+const KernelBitmap* CQXEffectDlg::ShownPicture(HDC dc, const KernelBitmap& image, SIZE size)
+{
+    if (!startShown_) return Picture().ScaledFor(dc, &image, size);
+    const KernelBitmap& blank = StartPicture.Bitmap;
+    const bool fits = !StartPicture.IsEmpty() && blank.Width == size.cx && blank.Height == size.cy &&
+                      blank.BitsPerPixel == image.BitsPerPixel && blank.Order == image.Order;
+    if (!fits && !StartPicture.MakeBlank(image.BitsPerPixel, size.cx, size.cy, image.Order,
+                                         GetSysColor(COLOR_BTNFACE)))
+        return nullptr;
+    return &blank;
 }
 
 void CQXEffectDlg::PlayEffect()
@@ -239,10 +258,11 @@ void CQXEffectDlg::PlayEffect()
     const EffectDlgParams effect = Playable(*record_);
     const RECT area = Viewer.GetImageClientRect();
     const auto dc = gdi::ClientDcOf(Viewer.Handle());
+    const KernelBitmap* const shown = Picture().ScaledFor(dc.get(), effect.Bitmap, gdi::SizeOf(area));
     PlayPasses(dc.get(), *effect.Bitmap, effect.MaxPass, [&](int pass) {
-        return EfxPaintBitmapEffect(dc.get(), effect.Bitmap, nullptr, nullptr, &area, nullptr,
-                                    effect.EffectStyle, effect.Grain, effect.Delay, 0, 0, pass,
-                                    effect.MaxPass, effect.Transparent, effect.TransparentColor,
-                                    effect.WandThickness, effect.WandColor, SRCCOPY);
+        return EfxPaintShownBitmapEffect(dc.get(), effect.Bitmap, shown, &area, effect.EffectStyle,
+                                         effect.Grain, effect.Delay, 0, 0, pass, effect.MaxPass,
+                                         effect.Transparent, effect.TransparentColor, effect.WandThickness,
+                                         effect.WandColor, SRCCOPY);
     });
 }

@@ -40,8 +40,11 @@ private:
     void ArrangeWithViewer();
     void ArrangeWithoutViewer();
     void PlayEffect();
+    void ShowInViewer(bool blank);
+    const KernelBitmap* ShownPicture(HDC dc, const KernelBitmap& image, SIZE size);
 
     EffectDlgParams* record_ = nullptr;
-    CQXBitmap StartPicture; // what an effect is played over
+    CQXBitmap StartPicture; // what an effect is played over, as large as the viewer shows the image
+    bool startShown_ = false;
     CQXImageViewer Viewer;
 };

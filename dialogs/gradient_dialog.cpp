@@ -96,7 +96,7 @@ bool CQXGradientDlg::HandleMessage(wnd::Message& message)
 
 void CQXGradientDlg::DrawPreview(HDC dc, const RECT& area)
 {
-    const RECT sample = PaintPreviewBackdrop(dc, area, record_->Bitmap);
+    const RECT sample = PaintPreviewBackdrop(dc, area, record_->Bitmap, Picture());
     // Settings that the painter refuses leave just the backdrop.
     EfxPaintGradient(dc, &sample, record_->GradientStyle, record_->StartColor, record_->EndColor,
                      record_->Steps);

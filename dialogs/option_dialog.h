@@ -5,6 +5,7 @@
 #include "dialogs/controls/base_dialog.h"
 #include "dialogs/controls/color_button.h"
 #include "dialogs/number_edits.h"
+#include "dialogs/preview_picture.h"
 #include "libraries/result_codes.h"
 #include "platform/window/controls.h"
 
@@ -56,6 +57,8 @@ protected:
     // For a preview that is an owner-drawn control. Not called once the dialog has ended.
     virtual void DrawPreview(HDC /*dc*/, const RECT& /*area*/) {}
     void RedrawPreview() const;
+    // The host's image at the size that the preview shows it.
+    PreviewPicture& Picture() { return picture_; }
     virtual void OnClickedPreview() { RedrawPreview(); }
     // A setting has changed. This one redraws an automatic preview.
     virtual void RequestPreview();
@@ -99,5 +102,6 @@ private:
     UINT uiFlags_ = 0;
     int failure_ = RESULT_COMMON_DIALOG_FAILED;
     std::map<int, BoundColorButton> colorButtons_;
+    PreviewPicture picture_;
     NumberEdits numbers_{*this, [this](int editId) { OnNumberChanged(editId); }};
 };

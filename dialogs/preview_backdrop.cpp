@@ -37,7 +37,7 @@ RECT DlgFitRectToAspect(const RECT& rect, SIZE aspect)
     return gdi::RectAt(gdi::TopLeft(rect), fitted);
 }
 
-void DlgDrawFittedImage(HDC dc, const RECT& area, const KernelBitmap& image)
+void DlgDrawFittedImage(HDC dc, const RECT& area, const KernelBitmap& image, PreviewPicture* picture)
 {
     const RECT fitted =
         gdi::Inflated(DlgFitRectToAspect(area, krn::ViewSize(image)), -kImageInset, -kImageInset);
@@ -47,12 +47,15 @@ void DlgDrawFittedImage(HDC dc, const RECT& area, const KernelBitmap& image)
 
     const gdi::Palette palette(KrnMakePaintPalette(dc, &image));
     const gdi::ScopedPalette selection(dc, palette.get(), gdi::PaletteRole::Foreground);
-    KrnPaintToDc(dc, &image, nullptr, nullptr, &fitted, nullptr, SRCCOPY);
+    if (picture)
+        picture->Paint(dc, image, fitted);
+    else
+        KrnPaintToDc(dc, &image, nullptr, nullptr, &fitted, nullptr, SRCCOPY);
 }
 
-RECT PaintPreviewBackdrop(HDC dc, const RECT& area, const KernelBitmap* image)
+RECT PaintPreviewBackdrop(HDC dc, const RECT& area, const KernelBitmap* image, PreviewPicture& picture)
 {
     DlgFillSolidRect(dc, area, kPreviewGray);
-    if (krn::HasPixels(image)) DlgDrawFittedImage(dc, area, *image);
+    if (krn::HasPixels(image)) DlgDrawFittedImage(dc, area, *image, &picture);
     return gdi::Inflated(area, -kSampleInset, -kSampleInset);
 }

@@ -114,7 +114,7 @@ bool CQXShapeDlg::HandleMessage(wnd::Message& message)
 
 void CQXShapeDlg::DrawPreview(HDC dc, const RECT& area)
 {
-    const RECT sample = PaintPreviewBackdrop(dc, area, settings_.Bitmap);
+    const RECT sample = PaintPreviewBackdrop(dc, area, settings_.Bitmap, Picture());
     krn::BitmapDc tileDc;
     RECT tile{};
     if (HasTiledBackground()) {

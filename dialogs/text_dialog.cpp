@@ -160,7 +160,7 @@ bool CQXTextDlg::HandleMessage(wnd::Message& message)
 void CQXTextDlg::DrawPreview(HDC dc, const RECT& area)
 {
     const TextDlgParams& text = *record_;
-    const RECT sample = PaintPreviewBackdrop(dc, area, text.Bitmap);
+    const RECT sample = PaintPreviewBackdrop(dc, area, text.Bitmap, Picture());
     krn::BitmapDc foreground;
     if (text.EnableUseForegroundImage && text.ForegroundBitmap)
         foreground = FillImageDc(*text.ForegroundBitmap, gdi::SizeOf(sample));

@@ -238,7 +238,7 @@ void CQXTransitionDlg::EnableEffectControls(bool enable)
 
 void CQXTransitionDlg::DrawPreview(HDC dc, const RECT& area)
 {
-    PaintPreviewBackdrop(dc, area, record_->Bitmap);
+    PaintPreviewBackdrop(dc, area, record_->Bitmap, Picture());
 }
 
 void CQXTransitionDlg::OnClickedPreview()

@@ -37,6 +37,7 @@ struct EfxBitmapPaintParams {
     const RECT* DstRect;
     const RECT* DstClipRect;
     EffectSettings Effect;
+    const KernelBitmap* Shown = nullptr;
 };
 
 int Play(HDC dc, const RECT& area, const gdi::WorkPicture& picture, const EffectSettings& effect)
@@ -63,6 +64,11 @@ int PaintVisiblePart(const gdi::WorkPicture& picture, const EfxBitmapPaintParams
     const ScopeExit restoreFlags([flags = KrnGetDisplayFlags()] { KrnSetDisplayFlags(~0U, flags); });
     const RECT whole = gdi::Moved(*params.DstRect, -gdi::TopLeft(visible));
     const RECT clip = gdi::RectOf(gdi::SizeOf(visible));
+    // The picture is the same either way; the one that is shown already costs only what shows of it.
+    const KernelBitmap* const shown = params.Shown;
+    if (shown && krn::HasPixels(shown) && !params.SrcRect && !params.SrcClipRect &&
+        SIZE{shown->Width, shown->Height} == gdi::SizeOf(gdi::Normalised(*params.DstRect)))
+        return KrnPaintToDc(picture.Dc(), shown, nullptr, nullptr, &whole, &clip, SRCCOPY);
     return KrnPaintToDc(picture.Dc(), params.Bitmap, params.SrcRect, params.SrcClipRect, &whole, &clip,
                         SRCCOPY);
 }
@@ -104,6 +110,17 @@ int EfxPaintBitmapEffect(HDC dc, const KernelBitmap* bitmap, const RECT* srcRect
                                 cycles,           pass,          maxPass,   transparent,
                                 transparentColor, wandThickness, wandColor, rop};
     return PlayBitmap({dc, bitmap, srcRect, srcClipRect, dstRect, dstClipRect, effect});
+}
+
+int EfxPaintShownBitmapEffect(HDC dc, const KernelBitmap* bitmap, const KernelBitmap* shown,
+                              const RECT* dstRect, int effectStyle, int grain, UINT delay, int amplitude,
+                              int cycles, UINT pass, UINT maxPass, BOOL transparent,
+                              COLORREF transparentColor, int wandThickness, COLORREF wandColor, DWORD rop)
+{
+    const EffectSettings effect{effectStyle,      grain,         delay,     amplitude,
+                                cycles,           pass,          maxPass,   transparent,
+                                transparentColor, wandThickness, wandColor, rop};
+    return PlayBitmap({dc, bitmap, nullptr, nullptr, dstRect, nullptr, effect, shown});
 }
 
 // A transition's fills are numbered without the pattern that paints nothing.

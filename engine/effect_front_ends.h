@@ -14,6 +14,14 @@ int EfxPaintBitmapEffect(HDC dc, const KernelBitmap* bitmap, const RECT* srcRect
                          int amplitude, int cycles, UINT pass, UINT maxPass, BOOL transparent,
                          COLORREF transparentColor, int wandThickness, COLORREF wandColor, DWORD rop);
 
+// The same over all of the bitmap, with the picture taken from `shown` where it holds what the bitmap shows
+// stretched into `dstRect`, at that size and shown as stored. The palette and the meaning of the transparent
+// colour stay the bitmap's.
+int EfxPaintShownBitmapEffect(HDC dc, const KernelBitmap* bitmap, const KernelBitmap* shown,
+                              const RECT* dstRect, int effectStyle, int grain, UINT delay, int amplitude,
+                              int cycles, UINT pass, UINT maxPass, BOOL transparent,
+                              COLORREF transparentColor, int wandThickness, COLORREF wandColor, DWORD rop);
+
 // The fill is solid `backColor` (0), a hatch (1 to 6) or a gradient style from `backColor` to `foreColor`.
 int EfxPaintTransitionFill(HDC dc, const RECT& area, UINT fillStyle, COLORREF backColor, COLORREF foreColor,
                            UINT steps);

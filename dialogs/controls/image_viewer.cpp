@@ -3,9 +3,11 @@
 
 #include "dialogs/controls/kit_texts.h"
 #include "libraries/dialog_kit/dialog_kit.h"
+#include "libraries/kernel/owners.h"
 #include "platform/gdi/blit.h"
 #include "platform/gdi/dc_state.h"
 #include "platform/gdi/dib_layout.h"
+#include "platform/gdi/geometry.h"
 #include "platform/gdi/work_picture.h"
 #include "platform/window/cursors.h"
 #include "platform/window/paint_dc.h"
@@ -229,7 +231,10 @@ void CQXImageViewer::PaintView(HDC dc, RECT src, RECT* srcClip, const RECT& dst,
     const auto view = gdi::WorkPicture::CompatibleWith(dc, gdi::SizeOf(client));
     if (!view) return;
     PaintBackground(view->Dc(), client);
-    Image.RenderToDc(view->Dc(), &src, srcClip, &dst, dstClip, FALSE);
+    if (const KernelBitmap* face = FaceFor(dc, src, srcClip, dst))
+        KrnPaintToDc(view->Dc(), face, nullptr, nullptr, &dst, dstClip, SRCCOPY);
+    else
+        Image.RenderToDc(view->Dc(), &src, srcClip, &dst, dstClip, FALSE);
     if (PickEnabled) PaintPickMarker(view->Dc());
     if (Image.IsRegionFrameEnabled() && Image.HasRegion()) PaintRegionFrame(view->Dc(), dst);
 
@@ -238,6 +243,19 @@ void CQXImageViewer::PaintView(HDC dc, RECT src, RECT* srcClip, const RECT& dst,
     const gdi::ScopedPalette palette(dc, needsNewPalette ? made.get() : Image.GetPaletteObject(),
                                      gdi::PaletteRole::Foreground);
     gdi::Blit(dc, client, view->Dc(), {});
+}
+
+// Only in place of all of the image, painted whole, on a device where a picture shows the same wherever it
+// lands.
+const KernelBitmap* CQXImageViewer::FaceFor(HDC dc, const RECT& src, const RECT* srcClip,
+                                            const RECT& dst) const
+{
+    const bool whole = !srcClip && src == gdi::RectOf({Image.GetViewWidth(), Image.GetViewHeight()});
+    if (!face_ || !whole || IsPaletteDisplay() || (Image.IsRegionPaintEnabled() && Image.HasRegion()))
+        return nullptr;
+    const SIZE shown = gdi::SizeOf(gdi::Normalised(dst));
+    const KernelBitmap* const face = face_(dc, Image.Bitmap, shown);
+    return face && krn::HasPixels(face) && SIZE{face->Width, face->Height} == shown ? face : nullptr;
 }
 
 void CQXImageViewer::PaintBackground(HDC dc, const RECT& area) const

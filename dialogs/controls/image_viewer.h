@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+#include <functional>
+
 struct ImageViewerNotify {
     NMHDR Header;
     LPARAM Param;
@@ -53,6 +55,11 @@ public:
     void RefreshImage(bool redraw);
     virtual void UpdateImageLayout(SIZE page, SIZE line, bool redraw);
 
+    // Asked at each paint for a picture to show in place of the image, as large as the image shows: one made
+    // from it, or another in its place. An answer of another size, or none, leaves the image to be painted.
+    using Face = std::function<const KernelBitmap*(HDC dc, const KernelBitmap& image, SIZE shown)>;
+    void SetFace(Face face) { face_ = std::move(face); }
+
     RECT GetImageClientRect() const;
     POINT ClientToImage(POINT point) const;
     POINT ImageToClient(POINT point) const;
@@ -96,6 +103,7 @@ private:
 
     RECT ImageRect() const;
     void PaintEmptyView(HDC dc) const;
+    const KernelBitmap* FaceFor(HDC dc, const RECT& src, const RECT* srcClip, const RECT& dst) const;
     void PaintPickMarker(HDC dc) const;
     void RedrawWithBars() const;
     bool IsPanActive() const { return PanMode && !ZoomToFitMode; }
@@ -120,4 +128,5 @@ private:
     bool UseRegionBounds = true; // an image with a region shows just the box around that region
     RECT RegionRect{};
     bool Hovering = false;
+    Face face_;
 };
