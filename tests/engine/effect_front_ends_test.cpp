@@ -1,16 +1,20 @@
 #include "engine/effect_front_ends.h"
+#include "engine/effects/step_wait.h"
 #include "engine/paint_mapping.h"
 #include "libraries/kernel/owners.h"
 #include "platform/gdi/dc_state.h"
 #include "platform/gdi/handles.h"
 #include "tests/engine/painter_checks.h"
 #include "tests/support/canvas.h"
+#include "tests/support/kernel_pictures.h"
 #include "tests/support/printers.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -154,6 +158,72 @@ TEST_F(BitmapEffect, SurvivesFailures)
     MakeBitmap(8);
     ExpectSoundFailures(kSize, OnFailure::Untouched,
                         [&](HDC dc) { return Play(dc, {.Transparent = kNearlyGreen}); });
+}
+
+void CALLBACK RunAtStep(UINT /*milliseconds*/, void* action)
+{
+    (*static_cast<std::function<void()>*>(action))();
+}
+
+// What the canvas shows after each step of a play, through the thread's own wait.
+std::vector<std::vector<COLORREF>> FramesOf(const Canvas& canvas, const std::function<int()>& play)
+{
+    std::vector<std::vector<COLORREF>> frames;
+    std::function<void()> capture = [&] { frames.push_back(canvas.Pixels()); };
+    const ScopedStepWait capturing(RunAtStep, &capture);
+    EXPECT_EQ(play(), RESULT_SUCCESS);
+    frames.push_back(canvas.Pixels());
+    return frames;
+}
+
+// A picture of what the bitmap shows stretched into the area stands in for it, frame by frame, whatever the
+// bitmap's depth, orientation and levels, and the transparent colour keeps its meaning.
+TEST(ShownBitmapEffect, PlaysTheFramesOfTheBitmapItself)
+{
+    constexpr RECT kArea{5, 7, 102, 68};
+    std::array<BYTE, 256> inverted{};
+    for (int level = 0; level < 256; ++level)
+        inverted[level] = static_cast<BYTE>(255 - level);
+    struct Case {
+        int Depth;
+        int View;
+        bool Levels;
+        std::optional<COLORREF> Transparent;
+    };
+    for (const Case& c :
+         {Case{24, KRN_VIEW_TOP_LEFT, false, {}}, Case{8, KRN_VIEW_RIGHT_TOP, false, RGB(3, 5, 2)},
+          Case{8, KRN_VIEW_TOP_LEFT, true, PALETTEINDEX(7)}, Case{32, KRN_VIEW_BOTTOM_LEFT, true, {}},
+          Case{1, KRN_VIEW_TOP_LEFT, false, {}}}) {
+        SCOPED_TRACE(testing::Message() << c.Depth << " bits, view " << c.View);
+        krn::OwnedBitmap image;
+        MakePatternedPicture(image.get(), {400, 300}, c.Depth, c.View);
+        if (c.Levels) {
+            image.get()->Flags |= KRN_BITMAP_USES_LUT;
+            image.get()->Lut = inverted.data();
+        }
+        krn::OwnedBitmap shown;
+        ASSERT_EQ(shown.Allocate(gdi::SizeOf(kArea), 24), RESULT_SUCCESS);
+        {
+            const krn::BitmapDc dc(KrnGetBitmapDc(shown.get()));
+            const RECT whole = gdi::RectOf(gdi::SizeOf(kArea));
+            ASSERT_EQ(KrnPaintToDc(dc.get(), image.get(), nullptr, nullptr, &whole, nullptr, SRCCOPY),
+                      RESULT_SUCCESS);
+        }
+        for (const int style : {2000, 5000, 8000, 13002}) {
+            SCOPED_TRACE(style);
+            const auto frames = [&](const KernelBitmap* from) {
+                const Canvas canvas({110, 80});
+                return FramesOf(canvas, [&] {
+                    return EfxPaintShownBitmapEffect(canvas.Dc(), image.get(), from, &kArea, style, 16, 1, 0,
+                                                     0, 1, 1, c.Transparent.has_value(),
+                                                     c.Transparent.value_or(0), 0, 0, SRCCOPY);
+                });
+            };
+            const auto expected = frames(nullptr);
+            ASSERT_GT(expected.size(), 3U);
+            EXPECT_TRUE(frames(shown.get()) == expected);
+        }
+    }
 }
 
 TEST(PaintMapping, SourceClipLandsRoundedUpFromTheLeftAndTheBottom)

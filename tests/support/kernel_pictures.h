@@ -41,6 +41,28 @@ inline std::string TextOf(const Canvas& canvas)
     return text;
 }
 
+// As stored, every pixel differs from its neighbours, so that a stretch that takes other pixels shows. Depths
+// of 1, 8, 24 and 32 bits.
+inline void MakePatternedPicture(KernelBitmap* bitmap, SIZE size, int bitsPerPixel = 24,
+                                 int viewPerspective = KRN_VIEW_TOP_LEFT)
+{
+    ASSERT_EQ(KrnNewBitmap(bitmap, sizeof *bitmap, KRN_MEMORY_CONVENTIONAL, size.cx, size.cy, bitsPerPixel,
+                           KRN_ORDER_BGR, nullptr, viewPerspective, nullptr, 0),
+              RESULT_SUCCESS);
+    const int channels = bitsPerPixel / 8;
+    for (int y = 0; y < size.cy; ++y) {
+        BYTE* const row = bitmap->Pixels + y * bitmap->BytesPerRow;
+        for (int x = 0; x < size.cx; ++x) {
+            const BYTE value[] = {static_cast<BYTE>(x * 7 + y * 3), static_cast<BYTE>((x * 13) ^ (y * 5)),
+                                  static_cast<BYTE>(x / 3 + y / 2), 0};
+            if (bitsPerPixel == 1)
+                row[x / 8] |= ((x + y) % 3 == 0 ? 0x80 : 0) >> (x % 8);
+            else
+                std::copy_n(value, channels, row + x * channels);
+        }
+    }
+}
+
 inline Canvas Painted(const KernelBitmap* bitmap)
 {
     Canvas canvas(krn::ViewSize(*bitmap));

@@ -1,4 +1,5 @@
 #include "dialogs/controls/image_viewer.h"
+#include "dialogs/preview_picture.h"
 #include "platform/window/controls.h"
 #include "tests/dialogs/controls/control_host.h"
 #include "tests/support/kernel_pictures.h"
@@ -99,6 +100,35 @@ TEST_F(ImageViewer, ShowsARegionByItsBoundsShapeAndFrame)
     viewer.SetViewOptions({.Flags = VIEWER_USE_REGION_BOUNDS | VIEWER_PAINT_IN_REGION});
     EXPECT_EQ(host.Screenshot(viewer).Count(kBlue, {55, 50, 65, 60}), 100);
     EXPECT_EQ(gdi::SizeOf(viewer.GetImageClientRect()), (SIZE{50, 40}));
+}
+
+TEST_F(ImageViewer, ShowsAFaceInPlaceOfTheImageOnlyAtTheSizeThatTheImageShows)
+{
+    MakePatternedPicture(image.get(), {400, 300});
+    viewer.ZoomToFitMode = true;
+    viewer.SetImage(image.get(), nullptr, true);
+    const auto whole = host.Screenshot(viewer).Pixels();
+    const RECT shown = viewer.GetImageClientRect();
+
+    PreviewPicture picture;
+    viewer.SetFace(
+        [&](HDC dc, const KernelBitmap& face, SIZE size) { return picture.ScaledFor(dc, &face, size); });
+    viewer.RefreshImage(true);
+    EXPECT_TRUE(host.Screenshot(viewer).Pixels() == whole);
+
+    krn::OwnedBitmap red;
+    SIZE grown{};
+    viewer.SetFace([&](HDC, const KernelBitmap&, SIZE size) {
+        red.Allocate({size.cx + grown.cx, size.cy}, 24);
+        KrnFillColor(red.get(), kRed);
+        return red.get();
+    });
+    viewer.RefreshImage(true);
+    EXPECT_EQ(host.Screenshot(viewer).Count(kRed), gdi::Width(shown) * gdi::Height(shown));
+    EXPECT_EQ(host.Screenshot(viewer).Count(kRed, shown), gdi::Width(shown) * gdi::Height(shown));
+    grown.cx = 1;
+    viewer.RefreshImage(true);
+    EXPECT_TRUE(host.Screenshot(viewer).Pixels() == whole);
 }
 
 TEST_F(ImageViewer, PicksAndMarksAPointOfTheImageOnly)
