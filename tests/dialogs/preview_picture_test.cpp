@@ -133,18 +133,30 @@ TEST(PreviewPictures, ShowAPhotographInEveryDialogAsTheWholeImageShowsIt)
             EXPECT_TRUE(shown.Pixels(part) == expected.Pixels(part)) << previewId;
         EXPECT_EQ(shown.Count(kMarker), 0);
     };
-    const auto close = [](DialogDriver& dialog) { dialog.Send(WM_COMMAND, IDCANCEL); };
+    // Once it shows, and again after what the script does.
+    const auto check = [&](const std::function<int()>& show, int previewId, int sampleInset,
+                           const std::function<void(const DialogDriver&)>& script) {
+        DriveDialog(show, [&](DialogDriver& dialog) {
+            expectBackdrop(dialog, previewId, sampleInset);
+            script(dialog);
+            expectBackdrop(dialog, previewId, sampleInset);
+            dialog.Send(WM_COMMAND, IDCANCEL);
+        });
+    };
+    const auto redraw = [](int buttonId) {
+        return [buttonId](const DialogDriver& dialog) {
+            dialog.Post(WM_COMMAND, buttonId);
+            dialog.Settle();
+        };
+    };
 
     ShapeDlgParams shape{.Size = sizeof shape,
                          .Bitmap = image.get(),
                          .ShapeStyle = 2000,
                          .FillStyle = 1,
                          .UIFlags = SHAPE_SHOW_PREVIEW | 0x3FF80000};
-    DriveDialog([&] { return DlgShowShape(nullptr, &shape); },
-                [&](DialogDriver& dialog) {
-                    expectBackdrop(dialog, IDC_SHAPE_PREVIEW, kSampleInset);
-                    close(dialog);
-                });
+    check([&] { return DlgShowShape(nullptr, &shape); }, IDC_SHAPE_PREVIEW, kSampleInset,
+          redraw(IDC_SHAPE_PREVIEW_BUTTON));
     GradientDlgParams gradient{.Size = sizeof gradient,
                                .Bitmap = image.get(),
                                .GradientStyle = 1000,
@@ -152,18 +164,12 @@ TEST(PreviewPictures, ShowAPhotographInEveryDialogAsTheWholeImageShowsIt)
                                .EndColor = kBlue,
                                .Steps = 16,
                                .UIFlags = GRADIENT_SHOW_PREVIEW | 0xF80};
-    DriveDialog([&] { return DlgShowGradient(nullptr, &gradient); },
-                [&](DialogDriver& dialog) {
-                    expectBackdrop(dialog, IDC_GRADIENT_PREVIEW, kSampleInset);
-                    close(dialog);
-                });
+    check([&] { return DlgShowGradient(nullptr, &gradient); }, IDC_GRADIENT_PREVIEW, kSampleInset,
+          redraw(IDC_GRADIENT_PREVIEW_BUTTON));
     TextDlgParams text{
         .Size = sizeof text, .Bitmap = image.get(), .Color = kRed, .UIFlags = TEXT_SHOW_PREVIEW};
-    DriveDialog([&] { return DlgShowText(nullptr, &text); },
-                [&](DialogDriver& dialog) {
-                    expectBackdrop(dialog, IDC_TEXT_PREVIEW, kSampleInset);
-                    close(dialog);
-                });
+    check([&] { return DlgShowText(nullptr, &text); }, IDC_TEXT_PREVIEW, kSampleInset,
+          redraw(IDC_TEXT_PREVIEW_BUTTON));
     TransitionDlgParams transition{.Size = sizeof transition,
                                    .Bitmap = image.get(),
                                    .TransitionStyle = 3,
@@ -172,14 +178,9 @@ TEST(PreviewPictures, ShowAPhotographInEveryDialogAsTheWholeImageShowsIt)
                                    .Delay = QueuedAction::kStepDelayMs,
                                    .MaxPass = 1,
                                    .UIFlags = TRANSITION_SHOW_PREVIEW};
-    DriveDialog([&] { return DlgShowTransition(nullptr, &transition); },
-                [&](DialogDriver& dialog) {
-                    expectBackdrop(dialog, IDC_TRANSITION_PREVIEW, 0);
-                    dialog.Post(WM_COMMAND, IDC_TRANSITION_PREVIEW_BUTTON);
-                    dialog.Settle();
-                    expectBackdrop(dialog, IDC_TRANSITION_PREVIEW, 0);
-                    close(dialog);
-                });
+    // The play begins and ends on the picture.
+    check([&] { return DlgShowTransition(nullptr, &transition); }, IDC_TRANSITION_PREVIEW, 0,
+          redraw(IDC_TRANSITION_PREVIEW_BUTTON));
 }
 
 // Inside the picture and outside any sample.
