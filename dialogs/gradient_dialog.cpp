@@ -44,8 +44,6 @@ constexpr ClassTableEntry GradientClassTable[] = {
 };
 
 constexpr wnd::Range kSteps{GRADIENT_MIN_STEPS, GRADIENT_MAX_STEPS};
-constexpr UINT_PTR kStepsTimer = IDC_GRADIENT_STEPS;
-constexpr UINT kSecondDigitWaitMs = 1000;
 
 } // namespace
 
@@ -80,17 +78,16 @@ void CQXGradientDlg::FillControls()
 {
     BindColorButton(IDC_GRADIENT_START_COLOR, record_->StartColor);
     BindColorButton(IDC_GRADIENT_END_COLOR, record_->EndColor);
-    Numbers().Bind(IDC_GRADIENT_STEPS, record_->Steps, kSteps);
+    // Too few as it stands, but the way to 10 and to 128 leads through a lone 1.
+    Numbers().Bind(IDC_GRADIENT_STEPS, record_->Steps, kSteps, kPatientWholeNumber);
     Numbers().ShowHeld(IDC_GRADIENT_STEPS);
 }
 
 bool CQXGradientDlg::HandleMessage(wnd::Message& message)
 {
-    return wnd::Dispatch(*this, message, wnd::OnNotify(IDC_GRADIENT_TREE, NM_CUSTOMDRAW, &DrawStyleTreeItem),
-                         wnd::OnTreeSelection(IDC_GRADIENT_TREE, &CQXGradientDlg::OnSelChangedGradientTree),
-                         wnd::OnCommand(IDC_GRADIENT_STEPS, EN_CHANGE, &CQXGradientDlg::OnChangeSteps),
-                         wnd::OnCommand(IDC_GRADIENT_STEPS, EN_KILLFOCUS, &CQXGradientDlg::OnKillFocusSteps),
-                         wnd::On<WM_TIMER>(&CQXGradientDlg::OnTimer)) ||
+    return wnd::Dispatch(
+               *this, message, wnd::OnNotify(IDC_GRADIENT_TREE, NM_CUSTOMDRAW, &DrawStyleTreeItem),
+               wnd::OnTreeSelection(IDC_GRADIENT_TREE, &CQXGradientDlg::OnSelChangedGradientTree)) ||
            OptionDialog::HandleMessage(message);
 }
 
@@ -102,53 +99,7 @@ void CQXGradientDlg::DrawPreview(HDC dc, const RECT& area)
                      record_->Steps);
 }
 
-void CQXGradientDlg::OnClickedPreview()
-{
-    if (StepsEdit().Number() == record_->Steps)
-        RedrawPreview();
-    else
-        Numbers().Refuse(IDC_GRADIENT_STEPS);
-}
-
-void CQXGradientDlg::OnOK()
-{
-    KillTimer(Handle(), kStepsTimer);
-    OptionDialog::OnOK();
-}
-
 void CQXGradientDlg::OnSelChangedGradientTree(const NMTREEVIEWA& change)
 {
     if (const auto style = SelectedStyle(change)) Change(record_->GradientStyle, *style);
 }
-
-void CQXGradientDlg::OnChangeSteps()
-{
-    KillTimer(Handle(), kStepsTimer);
-    // Too small as it stands, but the way to 10 and to 128 leads through it.
-    if (StepsEdit().Number() == 1)
-        SetTimer(Handle(), kStepsTimer, kSecondDigitWaitMs, nullptr);
-    else
-        Numbers().TakeTyped(IDC_GRADIENT_STEPS);
-}
-
-// A lone 1 is then refused at once.
-void CQXGradientDlg::OnKillFocusSteps()
-{
-    KillTimer(Handle(), kStepsTimer);
-    Numbers().Leave(IDC_GRADIENT_STEPS);
-}
-
-// Only a lone 1 keeps the timer going.
-void CQXGradientDlg::OnTimer(UINT_PTR timer)
-{
-    if (timer != kStepsTimer) return;
-    KillTimer(Handle(), kStepsTimer);
-    // A user who is still at the edit may go on typing after the pause, so the 1 is not selected to be typed
-    // over.
-    if (StepsEdit().HasFocus())
-        MessageBeep(MB_OK);
-    else
-        Numbers().Leave(IDC_GRADIENT_STEPS);
-}
-
-wnd::Edit CQXGradientDlg::StepsEdit() const { return Item<wnd::Edit>(IDC_GRADIENT_STEPS); }

@@ -20,17 +20,11 @@ private:
     int InitControls() override;
     bool HandleMessage(wnd::Message& message) override;
     void DrawPreview(HDC dc, const RECT& area) override;
-    void OnClickedPreview() override;
-    void OnOK() override;
 
     void OnSelChangedGradientTree(const NMTREEVIEWA& change);
-    void OnChangeSteps();
-    void OnKillFocusSteps();
-    void OnTimer(UINT_PTR timer);
 
     bool FillGradientTree();
     void FillControls();
-    wnd::Edit StepsEdit() const;
 
     GradientDlgParams* record_ = nullptr;
 };

@@ -23,6 +23,8 @@ std::string FormatWholeNumber(int held) { return std::to_string(held); }
 // With the sign of the number, so that a turn either way is kept apart from no turn.
 int KeepAngle(std::int64_t tenths) { return static_cast<int>(tenths % kFullTurn); }
 
+constexpr UINT kSecondMs = 1000;
+
 } // namespace
 
 const NumberKind kWholeNumber{
@@ -31,6 +33,15 @@ const NumberKind kWholeNumber{
     .Kept = KeepWholeNumber,
     .Format = FormatWholeNumber,
     .FormatsOnLeaving = false,
+};
+
+const NumberKind kPatientWholeNumber{
+    .Read = ReadWholeNumber,
+    .IsUnfinished = wnd::IsUnfinishedNumber,
+    .Kept = KeepWholeNumber,
+    .Format = FormatWholeNumber,
+    .FormatsOnLeaving = false,
+    .NextDigitWait = kSecondMs,
 };
 
 const NumberKind kAngleNumber{
@@ -64,7 +75,9 @@ bool NumberEdits::HandleMessage(wnd::Message& message)
 {
     if (message.Id == WM_ACTIVATE && LOWORD(message.WParam) != WA_INACTIVE) CheckUnfinishedLater();
     const bool fromEdit = message.Id == WM_COMMAND && bindings_.contains(LOWORD(message.WParam));
+    const bool fromWait = message.Id == WM_TIMER && bindings_.contains(static_cast<int>(message.WParam));
     return wnd::Dispatch(*this, message, wnd::On<WM_LEFTEDIT>(&NumberEdits::CheckLeft)) ||
+           (fromWait && wnd::Dispatch(*this, message, wnd::On<WM_TIMER>(&NumberEdits::OnNextDigitOverdue))) ||
            (fromEdit &&
             wnd::Dispatch(*this, message, wnd::OnCommand(wnd::kAnyId, EN_CHANGE, &NumberEdits::TakeTyped),
                           wnd::OnCommand(wnd::kAnyId, EN_KILLFOCUS, &NumberEdits::Leave)));
@@ -75,6 +88,14 @@ std::optional<std::int64_t> NumberEdits::Accepted(const Binding& binding, std::s
     const auto number = binding.Kind->Read(text);
     if (!number || !binding.Range.Contains(binding.Kind->Kept(*number))) return std::nullopt;
     return number;
+}
+
+// Where digits go on, to the right: one more multiplies the number by ten at least.
+bool NumberEdits::AwaitsNextDigit(const Binding& binding, std::string_view text)
+{
+    if (binding.Kind->NextDigitWait == 0) return false;
+    const auto number = binding.Kind->Read(text);
+    return number && *number > 0 && *number < binding.Range.Min && *number * 10 <= binding.Range.Max;
 }
 
 // A number that reads as the one held is left alone, so that a full turn that came with the settings stays
@@ -89,26 +110,48 @@ void NumberEdits::TakeTyped(int editId)
 {
     const Binding& binding = bindings_.at(editId);
     const std::string text = EditOf(editId).Text();
-    if (const auto number = Accepted(binding, text)) {
+    StopWaiting(editId);
+    if (AwaitsNextDigit(binding, text)) {
+        // The timer takes the edit's id, which no other timer of the dialog has.
+        SetTimer(dialog_.Handle(), editId, binding.Kind->NextDigitWait, nullptr);
+    } else if (const auto number = Accepted(binding, text)) {
         if (Store(binding, *number)) changed_(editId);
     } else if (!binding.Kind->IsUnfinished(text)) {
         Refuse(editId);
     }
 }
 
+// A user who is still at the edit may go on typing after the pause, so the number is not selected to be
+// typed over.
+void NumberEdits::OnNextDigitOverdue(UINT_PTR timer)
+{
+    const int editId = static_cast<int>(timer);
+    StopWaiting(editId);
+    if (EditOf(editId).HasFocus())
+        MessageBeep(MB_OK);
+    else
+        Leave(editId);
+}
+
+void NumberEdits::StopWaiting(int editId) const { KillTimer(dialog_.Handle(), editId); }
+
 void NumberEdits::Leave(int editId)
 {
+    StopWaiting(editId);
     const Binding& binding = bindings_.at(editId);
     const auto number = Accepted(binding, EditOf(editId).Text());
-    if (!number) return dialog_.Post(WM_LEFTEDIT, editId);
+    if (!number) return CheckLater(editId);
     if (!binding.Kind->FormatsOnLeaving) return;
     if (Store(binding, *number)) changed_(editId);
     ShowHeld(editId);
 }
 
+void NumberEdits::CheckLater(int editId) const { dialog_.Post(WM_LEFTEDIT, editId); }
+
 void NumberEdits::Refuse(int editId)
 {
     const auto edit = EditOf(editId);
+    StopWaiting(editId);
     unfinished_.erase(editId);
     MessageBeep(MB_OK);
     ShowHeld(editId);
@@ -160,7 +203,7 @@ bool NumberEdits::IsLeavingFor(HWND focus) const
 void NumberEdits::CheckUnfinishedLater()
 {
     for (const int editId : unfinished_)
-        dialog_.Post(WM_LEFTEDIT, editId);
+        CheckLater(editId);
 }
 
 bool NumberEdits::TakeShown()
@@ -179,6 +222,7 @@ void NumberEdits::TakeShownOnCancel()
 bool NumberEdits::StoreShown(const std::function<bool(int editId)>& putRight)
 {
     for (const auto& [id, binding] : bindings_) {
+        StopWaiting(id);
         const auto edit = EditOf(id);
         if (!edit.IsShown()) continue;
         if (const auto number = Accepted(binding, edit.Text()))

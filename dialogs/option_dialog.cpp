@@ -51,7 +51,9 @@ bool OptionDialog::OnInitDialog()
 
 void OptionDialog::OnOK()
 {
-    if (numbers_.TakeShown()) End(IDOK);
+    if (!numbers_.TakeShown()) return;
+    StoreOnOK();
+    End(IDOK);
 }
 
 void OptionDialog::OnCancel()
@@ -95,6 +97,11 @@ bool OptionDialog::OnDrawItem(const DRAWITEMSTRUCT& item)
 }
 
 void OptionDialog::RedrawPreview() const { Item(traits_.PreviewId).RedrawNow(false); }
+
+void OptionDialog::OnClickedPreview()
+{
+    if (numbers_.TakeShown()) RedrawPreview();
+}
 
 void OptionDialog::RequestPreview()
 {

@@ -59,7 +59,8 @@ protected:
     void RedrawPreview() const;
     // The host's image at the size that the preview shows it.
     PreviewPicture& Picture() { return picture_; }
-    virtual void OnClickedPreview() { RedrawPreview(); }
+    // Only once every edit shows a number, as for OK.
+    virtual void OnClickedPreview();
     // A setting has changed. This one redraws an automatic preview.
     virtual void RequestPreview();
 
@@ -82,9 +83,12 @@ protected:
     virtual void OnNumberChanged(int /*editId*/) { RequestPreview(); }
 
     bool OnInitDialog() override;
-    // These end the dialog with what the edits show stored; OK only once every edit shows a number.
-    void OnOK() override;
+    // These end the dialog with what the edits show stored; OK only once every edit shows a number, and then
+    // after StoreOnOK.
+    void OnOK() final;
     void OnCancel() override;
+    // What waits for OK to be stored: the edits' numbers are in their fields already.
+    virtual void StoreOnOK() {}
     bool HandleMessage(wnd::Message& message) override;
     bool IgnoresControls() const override { return numbers_.IsBusy() || CQXBaseDialog::IgnoresControls(); }
 

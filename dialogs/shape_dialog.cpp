@@ -28,18 +28,6 @@ bool HasInnerBevel(UINT shapeStyle)
            shapeStyle == SHAPE_STYLE_RECTANGLE || shapeStyle == SHAPE_STYLE_ROUNDED_RECTANGLE;
 }
 
-// Only what the controls edit: the host may have changed the rest while it was asked for help.
-void CopySettings(ShapeDlgParams& record, const ShapeDlgParams& settings)
-{
-    record.ShapeStyle = settings.ShapeStyle;
-    for (const List& list : kLists)
-        record.*list.Field = settings.*list.Field;
-    for (const Number& number : kNumbers)
-        record.*number.Field = settings.*number.Field;
-    for (const Color& color : kColors)
-        record.*color.Field = settings.*color.Field;
-}
-
 } // namespace
 
 CQXShapeDlg::CQXShapeDlg(HWND parent) : OptionDialog(kTraits, parent) {}
@@ -131,14 +119,26 @@ void CQXShapeDlg::DrawPreview(HDC dc, const RECT& area)
                  shape.OuterThickness, shape.ShadowXDepth, shape.ShadowYDepth, shape.ShadowColor, nullptr);
 }
 
-void CQXShapeDlg::OnOK()
+void CQXShapeDlg::StoreOnOK()
 {
-    if (!Numbers().TakeShown()) return;
     KernelBitmap* const stored = record_->BackgroundBitmap;
     KernelBitmap& image = BackgroundImage();
     if (stored && stored != &image && krn::HasPixels(&image)) MoveImage(*stored, image);
-    CopySettings(*record_, settings_);
-    End(IDOK);
+    WriteBackShown();
+}
+
+// Only what the user was shown and could change: the host may have changed the rest while it was asked for
+// help, and the copy still holds what the record had at the start.
+void CQXShapeDlg::WriteBackShown() const
+{
+    const auto copy = [&](int id, auto ShapeDlgParams::*field) { record_->*field = settings_.*field; };
+    copy(IDC_SHAPE_TREE, &ShapeDlgParams::ShapeStyle);
+    for (const List& list : kLists)
+        copy(list.Id, list.Field);
+    for (const Number& number : kNumbers)
+        copy(number.Id, number.Field);
+    for (const Color& color : kColors)
+        copy(color.Id, color.Field);
 }
 
 void CQXShapeDlg::OnSelChangedShapeTree(const NMTREEVIEWA& change)

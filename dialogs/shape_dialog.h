@@ -21,13 +21,14 @@ private:
     int InitControls() override;
     bool HandleMessage(wnd::Message& message) override;
     void DrawPreview(HDC dc, const RECT& area) override;
-    void OnOK() override;
+    void StoreOnOK() override;
 
     void OnSelChangedShapeTree(const NMTREEVIEWA& change);
     void OnSelChangeList(int id);
     void OnClickedBrowseImage();
 
     bool FillShapeTree();
+    void WriteBackShown() const;
     void FillControls();
     void EnableControls() const;
     bool HasTiledBackground() const;

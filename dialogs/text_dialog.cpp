@@ -170,12 +170,10 @@ void CQXTextDlg::DrawPreview(HDC dc, const RECT& area)
                 text.Color, text.ShadowColor, text.HiliteColor, text.Font, foreground.get());
 }
 
-void CQXTextDlg::OnOK()
+void CQXTextDlg::StoreOnOK()
 {
-    if (!Numbers().TakeShown()) return;
     if (record_->SampleText && record_->SampleTextCapacity > 0)
         record_->SampleText[sampleText_.copy(record_->SampleText, MaxSampleLength(*record_))] = '\0';
-    End(IDOK);
 }
 
 void CQXTextDlg::OnChangeSampleText()

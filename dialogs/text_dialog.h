@@ -23,7 +23,7 @@ private:
     int InitControls() override;
     bool HandleMessage(wnd::Message& message) override;
     void DrawPreview(HDC dc, const RECT& area) override;
-    void OnOK() override;
+    void StoreOnOK() override;
     void OnNumberChanged(int editId) override;
 
     void OnChangeSampleText();
