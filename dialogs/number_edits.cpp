@@ -225,10 +225,13 @@ bool NumberEdits::StoreShown(const std::function<bool(int editId)>& putRight)
         StopWaiting(id);
         const auto edit = EditOf(id);
         if (!edit.IsShown()) continue;
-        if (const auto number = Accepted(binding, edit.Text()))
+        // The edits that were left show their numbers so already.
+        if (const auto number = Accepted(binding, edit.Text())) {
             Store(binding, *number);
-        else if (!putRight(id))
+            if (binding.Kind->FormatsOnLeaving) ShowHeld(id);
+        } else if (!putRight(id)) {
             return false;
+        }
     }
     return true;
 }

@@ -70,6 +70,13 @@ TEST_F(EffectDialog, OpensOnTheRecordsSettingsWithEveryStyleNamed)
     EXPECT_TRUE(krn::HasPixels(image.get()));
 }
 
+TEST_F(EffectDialog, EndsEveryWayWithTheNumberHeldShownInPlaceOfAnUnfinishedOne)
+{
+    params.Delay = 35;
+    ExpectEveryWayOutEndsWithTheNumberHeld(IDC_EFFECT_DELAY, "", "35");
+    EXPECT_EQ(params.Delay, 35);
+}
+
 TEST_F(EffectDialog, FallsBackOnTheFirstStyleOnOfferAndFailsWithoutAny)
 {
     params.UIFlags = kAllRows;

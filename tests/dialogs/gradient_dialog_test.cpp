@@ -203,6 +203,13 @@ TEST_F(GradientDialog, RefusesALoneOneAfterAWhile)
     EXPECT_EQ(params.Steps, 25);
 }
 
+// The wait for a second digit ends with the dialog, as leaving the edit ends it.
+TEST_F(GradientDialog, EndsEveryWayWithTheStepsHeldShownInPlaceOfALoneOne)
+{
+    ExpectEveryWayOutEndsWithTheNumberHeld(IDC_GRADIENT_STEPS, "1", "25");
+    EXPECT_EQ(params.Steps, 25);
+}
+
 TEST_F(GradientDialog, ClosesWithBadStepsOnlyIfTheUserCannotReachThem)
 {
     params.Steps = 0;

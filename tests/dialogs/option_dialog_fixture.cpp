@@ -2,13 +2,61 @@
 
 #include "dialogs/controls/color_button.h"
 
+#include <stdexcept>
+
 namespace {
 
 constexpr int kHostPercent = 80;
 constexpr int kHostShift = 100;
 constexpr int kHostBrightness = 300;
 
+bool IsCloseBox(wnd::WindowRef window, LONG x, LONG y)
+{
+    return window.Send(WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE;
+}
+
+// The middle of where the window itself says that its close box is, looked for from its top right corner.
+POINT CloseBoxOf(wnd::WindowRef window)
+{
+    const RECT bounds = window.ScreenRect();
+    const LONG lowest = bounds.top + GetSystemMetrics(SM_CYCAPTION) * 2;
+    const LONG leftmost = bounds.right - GetSystemMetrics(SM_CXSIZE) * 2;
+    for (LONG y = bounds.top; y < lowest; ++y)
+        for (LONG x = bounds.right - 1; x > leftmost; --x) {
+            if (!IsCloseBox(window, x, y)) continue;
+            LONG left = x, bottom = y;
+            while (IsCloseBox(window, left - 1, y))
+                --left;
+            while (IsCloseBox(window, x, bottom + 1))
+                ++bottom;
+            return {(left + x) / 2, (y + bottom) / 2};
+        }
+    throw std::runtime_error("The window has no close box");
+}
+
+void ClickCloseBox(const DialogDriver& dialog)
+{
+    SendClick(CloseBoxOf(dialog));
+    dialog.Settle();
+}
+
+void ClickWithTheMouse(const DialogDriver& dialog, int id)
+{
+    SendClick(dialog.Item(id));
+    dialog.Settle();
+}
+
 } // namespace
+
+const WayOut kWaysOut[] = {
+    {"Enter", [](const DialogDriver& dialog) { dialog.Press(VK_RETURN); }, RESULT_DIALOG_OK},
+    {"a click on OK", [](const DialogDriver& dialog) { ClickWithTheMouse(dialog, IDOK); }, RESULT_DIALOG_OK},
+    {"Esc", [](const DialogDriver& dialog) { dialog.Press(VK_ESCAPE); }, RESULT_DIALOG_CANCEL},
+    {"Alt+F4", [](const DialogDriver& dialog) { dialog.Press(VK_F4, VK_MENU); }, RESULT_DIALOG_CANCEL},
+    {"the close box", ClickCloseBox, RESULT_DIALOG_CANCEL},
+    {"a click on Cancel", [](const DialogDriver& dialog) { ClickWithTheMouse(dialog, IDCANCEL); },
+     RESULT_DIALOG_CANCEL},
+};
 
 void OptionDialogTest::SetUp()
 {
@@ -65,6 +113,27 @@ void OptionDialogTest::ExpectUnfinishedRefused(const DialogDriver& dialog, int e
         leave();
         EXPECT_TRUE(Refused(dialog, editId));
         EXPECT_EQ(dialog.Item(editId).Text(), held);
+    }
+}
+
+void OptionDialogTest::ExpectEveryWayOutEndsWithTheNumberHeld(const std::function<int(const Script&)>& show,
+                                                              int editId, std::string_view unfinished,
+                                                              std::string_view held)
+{
+    for (const WayOut& way : kWaysOut) {
+        SCOPED_TRACE(way.Name);
+        const ClosingTexts closing(owner.Handle());
+        const int result = show([&](DialogDriver& dialog) {
+            dialog.Type(editId, unfinished);
+            way.Take(dialog);
+            if (way.Result == RESULT_DIALOG_CANCEL) return;
+            EXPECT_TRUE(Refused(dialog, editId));
+            EXPECT_EQ(dialog.Item(editId).Text(), held);
+            dialog.Press(VK_ESCAPE);
+        });
+        EXPECT_EQ(result, RESULT_DIALOG_CANCEL);
+        EXPECT_EQ(closing.Of(editId), held);
+        EXPECT_EQ(beeps.Take(), 0);
     }
 }
 

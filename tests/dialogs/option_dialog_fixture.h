@@ -6,6 +6,7 @@
 #include "libraries/kernel/owners.h"
 #include "platform/window/window.h"
 #include "tests/support/beep_counter.h"
+#include "tests/support/closing_texts.h"
 #include "tests/support/dialog_driver.h"
 
 #include <gmock/gmock.h>
@@ -16,10 +17,22 @@
 #include <utility>
 #include <vector>
 
+// A way in which the user ends a dialog, and the result that it gives.
+struct WayOut {
+    const char* Name;
+    std::function<void(const DialogDriver&)> Take;
+    int Result;
+};
+
+// Enter, Esc, Alt+F4, the close box and clicks on OK and Cancel, through the keyboard and the mouse.
+extern const WayOut kWaysOut[6];
+
 // After each test it checks that the host has its status callback, its paint adjustments and its window back,
 // and that every beep was expected.
 class OptionDialogTest : public testing::Test {
 protected:
+    using Script = std::function<void(DialogDriver&)>;
+
     // The image, 80 x 60, is all of this colour. Its adjustments would paint it lighter.
     static constexpr COLORREF kImageColor = RGB(20, 120, 60);
 
@@ -45,6 +58,10 @@ protected:
     // way of leaving, Tab and Enter unless others are given, is refused and shows the number held again.
     void ExpectUnfinishedRefused(const DialogDriver& dialog, int editId, std::string_view unfinished,
                                  std::string_view held, std::span<const std::function<void()>> ways = {});
+    // Each way out that would give OK refuses what the edit shows, as leaving it does, and the dialog stays
+    // open; the others end the dialog with the edit showing the number held. `show` runs the dialog.
+    void ExpectEveryWayOutEndsWithTheNumberHeld(const std::function<int(const Script&)>& show, int editId,
+                                                std::string_view unfinished, std::string_view held);
 
     wnd::Window owner;
     krn::OwnedBitmap image;
@@ -63,14 +80,27 @@ private:
 template <typename Params, auto EntryPoint>
 class OptionDialogFixture : public OptionDialogTest {
 protected:
-    using Script = std::function<void(DialogDriver&)>;
-
     explicit OptionDialogFixture(UINT uiFlags) : params(RecordWith<Params>(uiFlags)) {}
 
     int Show() { return EntryPoint(owner.Handle(), &params); }
     int Drive(const Script& script, const std::function<bool(const DialogDriver&)>& ready = {})
     {
         return DriveDialog([&] { return Show(); }, script, ready);
+    }
+
+    // Types the text into the edit and ends the dialog that way.
+    int TypeAndEnd(const WayOut& way, int editId, std::string_view text)
+    {
+        return Drive([&](DialogDriver& dialog) {
+            dialog.Type(editId, text);
+            way.Take(dialog);
+        });
+    }
+    void ExpectEveryWayOutEndsWithTheNumberHeld(int editId, std::string_view unfinished,
+                                                std::string_view held)
+    {
+        OptionDialogTest::ExpectEveryWayOutEndsWithTheNumberHeld(
+            [&](const Script& script) { return Drive(script); }, editId, unfinished, held);
     }
 
     // These run a script that leaves the dialog open, and then cancel it or press OK.

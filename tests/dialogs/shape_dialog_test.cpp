@@ -251,6 +251,14 @@ TEST_F(ShapeDialog, StaysOpenOnAClickOnOkThatRefusesANumberStillBeingTyped)
     EXPECT_EQ(params.ShadowXDepth, -9);
 }
 
+TEST_F(ShapeDialog, EndsEveryWayWithTheNumberHeldShownInPlaceOfAnUnfinishedOne)
+{
+    params.ShadowXDepth = -6;
+    const ShapeDlgParams before = params;
+    ExpectEveryWayOutEndsWithTheNumberHeld(IDC_SHAPE_SHADOW_X, "-", "-6");
+    EXPECT_EQ(Words(params), Words(before));
+}
+
 TEST_F(ShapeDialog, TakesNegativeOffsetsTypedAKeyAtATime)
 {
     params.Bitmap = nullptr;

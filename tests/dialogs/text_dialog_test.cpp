@@ -267,6 +267,27 @@ TEST_F(TextDialog, ShowsTheAngleThatItTookOnceTheEditIsLeft)
     });
 }
 
+// However the user ends the dialog, the angle shows what the host is given, as it does once the edit is left.
+TEST_F(TextDialog, EndsEveryWayWithTheAngleShownThatItGives)
+{
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"12.55", 125, "12.50"}, {"0.99", 9, "0.90"}, {"400", 400, "40.00"}, {"99999", 2790, "279.00"}};
+    for (const WayOut& way : kWaysOut) {
+        for (const auto& [typed, angle, shown] : cases) {
+            SCOPED_TRACE(std::string(way.Name) + " after " + typed);
+            params.Angle = 0;
+            const ClosingTexts closing(owner.Handle());
+            EXPECT_EQ(TypeAndEnd(way, IDC_TEXT_ANGLE, typed), way.Result);
+            EXPECT_EQ(params.Angle, angle);
+            EXPECT_EQ(closing.Of(IDC_TEXT_ANGLE), shown);
+        }
+    }
+    params.Angle = 450;
+    ExpectEveryWayOutEndsWithTheNumberHeld(IDC_TEXT_ANGLE, "-", "45.00");
+    ExpectEveryWayOutEndsWithTheNumberHeld(IDC_TEXT_SHADOW_X, "", "0");
+    EXPECT_EQ(params.Angle, 450);
+}
+
 TEST_F(TextDialog, TakesSignedDepthsAKeyAtATimeAndRefusesOthersAlsoOnOk)
 {
     Confirm([&](DialogDriver& dialog) {

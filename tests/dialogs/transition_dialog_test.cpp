@@ -78,6 +78,13 @@ TEST_F(TransitionDialog, ClosesTheGapsOfEachColumnAndNarrowsWithoutAPreview)
     }
 }
 
+TEST_F(TransitionDialog, EndsEveryWayWithTheNumberHeldShownInPlaceOfAnUnfinishedOne)
+{
+    params.Grain = 12;
+    ExpectEveryWayOutEndsWithTheNumberHeld(IDC_TRANSITION_GRAIN, "", "12");
+    EXPECT_EQ(params.Grain, 12);
+}
+
 TEST_F(TransitionDialog, KeepsAGradientsStyleInTheLastEntryOfItsList)
 {
     params.TransitionStyle = 1005;

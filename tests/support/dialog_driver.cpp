@@ -152,16 +152,21 @@ void SendKeys(std::string_view text)
 namespace {
 
 // Absolute positions run from 0 to 65535 across the primary screen.
-INPUT MouseAt(wnd::WindowRef control, DWORD button)
+INPUT MouseAt(POINT spot, DWORD button)
 {
-    const RECT bounds = control.ScreenRect();
     const auto scaled = [](LONG position, int metric) {
         return static_cast<LONG>(MulDiv(position, 65535, GetSystemMetrics(metric) - 1));
     };
     return {.type = INPUT_MOUSE,
-            .mi = {.dx = scaled((bounds.left + bounds.right) / 2, SM_CXSCREEN),
-                   .dy = scaled((bounds.top + bounds.bottom) / 2, SM_CYSCREEN),
+            .mi = {.dx = scaled(spot.x, SM_CXSCREEN),
+                   .dy = scaled(spot.y, SM_CYSCREEN),
                    .dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | button}};
+}
+
+INPUT MouseAt(wnd::WindowRef control, DWORD button)
+{
+    const RECT bounds = control.ScreenRect();
+    return MouseAt(POINT{(bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2}, button);
 }
 
 } // namespace
@@ -170,6 +175,11 @@ void SendClick(wnd::WindowRef control)
 {
     SendInputs(
         {MouseAt(control, 0), MouseAt(control, MOUSEEVENTF_LEFTDOWN), MouseAt(control, MOUSEEVENTF_LEFTUP)});
+}
+
+void SendClick(POINT spot)
+{
+    SendInputs({MouseAt(spot, 0), MouseAt(spot, MOUSEEVENTF_LEFTDOWN), MouseAt(spot, MOUSEEVENTF_LEFTUP)});
 }
 
 void SendRightClick(wnd::WindowRef control)

@@ -72,6 +72,8 @@ void SendKeys(std::string_view text);
 // Moves the pointer to the middle of the control, enabled or not, and presses and releases the left button
 // there. Returns before the mouse's messages are handled.
 void SendClick(wnd::WindowRef control);
+// The same at a place on the screen.
+void SendClick(POINT spot);
 // The same with the right button.
 void SendRightClick(wnd::WindowRef control);
 // For Ctrl+V.
