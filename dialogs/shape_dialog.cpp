@@ -131,7 +131,9 @@ void CQXShapeDlg::StoreOnOK()
 // help, and the copy still holds what the record had at the start.
 void CQXShapeDlg::WriteBackShown() const
 {
-    const auto copy = [&](int id, auto ShapeDlgParams::*field) { record_->*field = settings_.*field; };
+    const auto copy = [&](int id, auto ShapeDlgParams::*field) {
+        if (Item(id).IsShown()) record_->*field = settings_.*field;
+    };
     copy(IDC_SHAPE_TREE, &ShapeDlgParams::ShapeStyle);
     for (const List& list : kLists)
         copy(list.Id, list.Field);

@@ -22,6 +22,18 @@ constexpr UINT kEverything = kAllClasses | kAllRows | SHAPE_SHOW_PREVIEW | SHAPE
 
 auto Words(const ShapeDlgParams& params) { return std::bit_cast<std::array<UINT, 25>>(params); }
 
+// A host's help handler that changes its record, whether the dialog shows the fields or not.
+void CALLBACK ChangeTheRecord(UINT /*dlgFrom*/, int /*controlId*/, void* record)
+{
+    auto& shape = *static_cast<ShapeDlgParams*>(record);
+    shape.ShapeStyle = 5003;
+    shape.FillStyle = 4;
+    shape.BorderThickness = 55;
+    shape.OuterThickness = 66;
+    shape.ShadowXDepth = 77;
+    shape.ShadowColor = kBlue;
+}
+
 class ShapeDialog : public OptionDialogFixture<ShapeDlgParams, DlgShowShape> {
 protected:
     ShapeDialog() : OptionDialogFixture(kEverything)
@@ -257,6 +269,45 @@ TEST_F(ShapeDialog, EndsEveryWayWithTheNumberHeldShownInPlaceOfAnUnfinishedOne)
     const ShapeDlgParams before = params;
     ExpectEveryWayOutEndsWithTheNumberHeld(IDC_SHAPE_SHADOW_X, "-", "-6");
     EXPECT_EQ(Words(params), Words(before));
+}
+
+// What the dialog neither shows nor lets the user change stays as the host has made it during a help event.
+TEST_F(ShapeDialog, GivesBackOnOkOnlyWhatItShows)
+{
+    struct Case {
+        UINT Flags;
+        int EditId;
+        // The user types 3 into the edit of the first; the dialog gives the others back as it showed them.
+        std::vector<int ShapeDlgParams::*> Shown;
+    };
+    const Case cases[] = {
+        {kAllClasses | SHAPE_BORDERWIDTH | SHAPE_SHOW_PREVIEW,
+         IDC_SHAPE_BORDER_WIDTH,
+         {&ShapeDlgParams::BorderThickness, &ShapeDlgParams::ShapeStyle}},
+        {SHAPE_NO_TREEVIEW | SHAPE_SHADOW_X_Y | SHAPE_FILLSTYLE,
+         IDC_SHAPE_SHADOW_X,
+         {&ShapeDlgParams::ShadowXDepth, &ShapeDlgParams::FillStyle}},
+    };
+    params.HelpProc = ChangeTheRecord;
+    params.HelpUserData = &params;
+    const ShapeDlgParams start = params;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Flags);
+        params = start;
+        params.UIFlags = c.Flags;
+        ShapeDlgParams expected = params;
+        ChangeTheRecord(0, 0, &expected);
+        for (const auto field : c.Shown)
+            expected.*field = params.*field;
+        expected.*c.Shown.front() = 3;
+        Confirm([&](DialogDriver& dialog) {
+            dialog.Type(c.EditId, "3");
+            SendClick(dialog.Item(IDHELP));
+            dialog.Settle();
+            EXPECT_EQ(params.ShadowXDepth, 77);
+        });
+        EXPECT_EQ(Words(params), Words(expected));
+    }
 }
 
 TEST_F(ShapeDialog, TakesNegativeOffsetsTypedAKeyAtATime)
