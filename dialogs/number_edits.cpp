@@ -222,7 +222,6 @@ void NumberEdits::TakeShownOnCancel()
 bool NumberEdits::StoreShown(const std::function<bool(int editId)>& putRight)
 {
     for (const auto& [id, binding] : bindings_) {
-        StopWaiting(id);
         const auto edit = EditOf(id);
         if (!edit.IsShown()) continue;
         // The edits that were left show their numbers so already.
