@@ -25,24 +25,20 @@ int KeepAngle(std::int64_t tenths) { return static_cast<int>(tenths % kFullTurn)
 
 constexpr UINT kSecondMs = 1000;
 
+constexpr NumberKind WholeNumber(UINT nextDigitWait)
+{
+    return {.Read = ReadWholeNumber,
+            .IsUnfinished = wnd::IsUnfinishedNumber,
+            .Kept = KeepWholeNumber,
+            .Format = FormatWholeNumber,
+            .FormatsOnLeaving = false,
+            .NextDigitWait = nextDigitWait};
+}
+
 } // namespace
 
-const NumberKind kWholeNumber{
-    .Read = ReadWholeNumber,
-    .IsUnfinished = wnd::IsUnfinishedNumber,
-    .Kept = KeepWholeNumber,
-    .Format = FormatWholeNumber,
-    .FormatsOnLeaving = false,
-};
-
-const NumberKind kPatientWholeNumber{
-    .Read = ReadWholeNumber,
-    .IsUnfinished = wnd::IsUnfinishedNumber,
-    .Kept = KeepWholeNumber,
-    .Format = FormatWholeNumber,
-    .FormatsOnLeaving = false,
-    .NextDigitWait = kSecondMs,
-};
+const NumberKind kWholeNumber = WholeNumber(0);
+const NumberKind kPatientWholeNumber = WholeNumber(kSecondMs);
 
 const NumberKind kAngleNumber{
     .Read = ReadAngle,

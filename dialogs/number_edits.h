@@ -66,10 +66,11 @@ public:
     // Makes the checks of edits that were left at once: for what is about to disable the edits.
     void CheckLeftNow();
 
-    // These end the user's typing, as leaving the edit with the focus would, so that each shown edit shows,
-    // in its format, the number that its field is given.
-    // For OK: stores what each shown edit shows. A disabled one that shows no number is given the number
-    // held; an enabled one is refused, and the answer is false.
+    // These first do what leaving the edit with the focus would, however the dialog ends, so that each shown
+    // edit shows, in its format, the number that its field is given.
+    // For OK, and for a preview that is to show what the edits show: stores what each shown edit shows. A
+    // disabled one that shows no number is given the number held; an enabled one is refused, and the answer
+    // is false.
     bool TakeShown();
     // For Cancel: as OK, but where the user had not finished, the edit is given the number held.
     void TakeShownOnCancel();
@@ -103,7 +104,7 @@ private:
     // The typed text is stored when the field takes it, and otherwise refused, unless it is unfinished or
     // waits for the next digit.
     void TakeTyped(int editId);
-    void OnNextDigitOverdue(UINT_PTR editId);
+    void OnNextDigitOverdue(UINT_PTR timer);
     void StopWaiting(int editId) const;
     // An edit that was left shows the number taken in its format; any other text is checked once the input
     // that took the focus from it has been handled, so that a click on OK that does so is not taken as well.

@@ -1,7 +1,6 @@
 #include "tests/soak/shown_numbers.h"
 
 #include "platform/ansi_text.h"
-#include "tests/support/dialog_driver.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -12,8 +11,6 @@ namespace {
 constexpr std::int64_t kTenthsInTurn = 3600;
 // More than any edit takes, and few enough for the tenths to fit.
 constexpr std::size_t kMostDigits = 17;
-
-ShownNumbers* watching = nullptr;
 
 std::string_view Trimmed(std::string_view text)
 {
@@ -48,7 +45,8 @@ std::optional<std::int64_t> WholeNumberIn(std::string_view text)
     return negative ? -ValueOf(text) : ValueOf(text);
 }
 
-// Degrees with a point or a comma among the digits, cut off after the tenths:
+// Degrees with a point or a comma among the digits, to the tenth: a text that shows more is no number that
+// the host can be given.
 std::optional<std::int64_t> TenthsIn(std::string_view text)
 {
     text = Trimmed(text);
@@ -58,6 +56,8 @@ std::optional<std::int64_t> TenthsIn(std::string_view text)
     const std::string_view whole = text.substr(0, point);
     const std::string_view fraction = text.substr(std::min(point + 1, text.size()));
     if (whole.size() + fraction.size() == 0 || !AreDigits(whole) || !AreDigits(fraction)) return std::nullopt;
+    if (fraction.size() > 1 && fraction.find_first_not_of('0', 1) != std::string_view::npos)
+        return std::nullopt;
     const std::int64_t tenths = ValueOf(whole) * 10 + (fraction.empty() ? 0 : fraction[0] - '0');
     return negative ? -tenths : tenths;
 }
@@ -71,44 +71,29 @@ bool Holds(const NumberEdit& edit, std::int64_t shown, long held)
 
 } // namespace
 
-ShownNumbers::ShownNumbers(const DialogKind& kind, HWND owner)
-    : kind_(kind),
-      owner_(owner),
-      hook_(SetWindowsHookExA(WH_CBT, OnWindowEvent, nullptr, GetCurrentThreadId()))
-{
-    watching = this;
-}
+ShownNumbers::ShownNumbers(const DialogKind& kind, HWND owner) : kind_(kind), closing_(owner) {}
 
-ShownNumbers::~ShownNumbers() { watching = nullptr; }
-
-LRESULT CALLBACK ShownNumbers::OnWindowEvent(int code, WPARAM wParam, LPARAM lParam)
+int ShownNumbers::Count() const
 {
-    if (code == HCBT_DESTROYWND && watching)
-        watching->OnDestroy(wnd::WindowRef(reinterpret_cast<HWND>(wParam)));
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
-// The controls still live, and the dialog has stored what it took from them.
-void ShownNumbers::OnDestroy(wnd::WindowRef window) noexcept
-{
-    if (GetWindow(window.Handle(), GW_OWNER) != owner_ || !HasClass(window.Handle(), "#32770")) return;
-    shown_.emplace();
-    for (const NumberEdit& edit : kind_.NumberEdits)
-        if (const auto control = window.Item(edit.Id); control && control.IsShown())
-            shown_->push_back({&edit, control.Text()});
+    if (!closing_.Last()) return 0;
+    return static_cast<int>(std::ranges::count_if(
+        kind_.NumberEdits, [&](const NumberEdit& edit) { return closing_.Last()->contains(edit.Id); }));
 }
 
 std::vector<std::string> ShownNumbers::DifferencesFrom(IDispatch* settings) const
 {
-    if (!shown_) return {"The end of the dialog went unseen"};
+    if (!closing_.Last()) return {"The end of the dialog went unseen"};
     std::vector<std::string> differences;
-    for (const auto& [edit, text] : *shown_) {
-        const long held = GetByName(settings, edit->Property);
-        const bool inDegrees = edit->Shows == NumberEdit::Unit::Degrees;
+    for (const NumberEdit& edit : kind_.NumberEdits) {
+        const auto shownText = closing_.Last()->find(edit.Id);
+        if (shownText == closing_.Last()->end()) continue;
+        const std::string& text = shownText->second;
+        const long held = GetByName(settings, edit.Property);
+        const bool inDegrees = edit.Shows == NumberEdit::Unit::Degrees;
         const auto shown = inDegrees ? TenthsIn(text) : WholeNumberIn(text);
-        if (shown && Holds(*edit, *shown, held)) continue;
-        differences.push_back("Edit " + std::to_string(edit->Id) + " showed \"" + text + "\", " +
-                              (shown ? "" : "which is no number, ") + "and " + Narrowed(edit->Property) +
+        if (shown && Holds(edit, *shown, held)) continue;
+        differences.push_back("Edit " + std::to_string(edit.Id) + " showed \"" + text + "\", " +
+                              (shown ? "" : "which is no number, ") + "and " + Narrowed(edit.Property) +
                               " is " + std::to_string(held) + (inDegrees ? " tenths" : ""));
     }
     return differences;
