@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr std::int64_t kTenthsInTurn = 3600;
 // More than any edit takes, and few enough for the tenths to fit.
 constexpr std::size_t kMostDigits = 17;
 
@@ -62,13 +61,6 @@ std::optional<std::int64_t> TenthsIn(std::string_view text)
     return negative ? -tenths : tenths;
 }
 
-// A whole turn that the host gave is kept as long as the edit shows it; one that the user typed is dropped.
-bool Holds(const NumberEdit& edit, std::int64_t shown, long held)
-{
-    if (edit.Shows == NumberEdit::Unit::Held) return shown == held;
-    return shown == held || shown % kTenthsInTurn == held;
-}
-
 } // namespace
 
 ShownNumbers::ShownNumbers(const DialogKind& kind, HWND owner) : kind_(kind), closing_(owner) {}
@@ -91,7 +83,9 @@ std::vector<std::string> ShownNumbers::DifferencesFrom(IDispatch* settings) cons
         const long held = GetByName(settings, edit.Property);
         const bool inDegrees = edit.Shows == NumberEdit::Unit::Degrees;
         const auto shown = inDegrees ? TenthsIn(text) : WholeNumberIn(text);
-        if (shown && Holds(edit, *shown, held)) continue;
+        // However the dialog ended, an edit shows its number as it does once it is left: a whole turn stays
+        // one only as the host gave it.
+        if (shown == held) continue;
         differences.push_back("Edit " + std::to_string(edit.Id) + " showed \"" + text + "\", " +
                               (shown ? "" : "which is no number, ") + "and " + Narrowed(edit.Property) +
                               " is " + std::to_string(held) + (inDegrees ? " tenths" : ""));
