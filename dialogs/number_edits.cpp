@@ -220,7 +220,7 @@ bool NumberEdits::StoreShown(const std::function<bool(int editId)>& putRight)
     for (const auto& [id, binding] : bindings_) {
         const auto edit = EditOf(id);
         if (!edit.IsShown()) continue;
-        // The edits that were left show their numbers so already.
+        // What leaving does for the edit with the focus: those that were left show their numbers so already.
         if (const auto number = Accepted(binding, edit.Text())) {
             Store(binding, *number);
             if (binding.Kind->FormatsOnLeaving) ShowHeld(id);
