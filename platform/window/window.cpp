@@ -2,11 +2,11 @@
 
 #include "platform/gdi/geometry.h"
 #include "platform/window/module.h"
+#include "platform/window/thread_windows.h"
 
 namespace wnd {
 namespace {
 
-constexpr char kObjectProperty[] = "QXRDE14N.Window";
 constexpr LRESULT kCreationFailed = -1;
 
 WNDPROC ExchangeProcedure(HWND handle, WNDPROC procedure)
@@ -49,8 +49,8 @@ Window::~Window() { Destroy(); }
 
 Window* Window::FromHandle(HWND handle)
 {
-    if (GetWindowThreadProcessId(handle, nullptr) != GetCurrentThreadId()) return nullptr;
-    return static_cast<Window*>(GetPropA(handle, kObjectProperty));
+    const Attachment* const attachment = thread_windows::Find(handle);
+    return attachment ? attachment->Object : nullptr;
 }
 
 bool Window::Create(const WindowClass& windowClass, CreateParams params)
@@ -86,17 +86,39 @@ void Window::Destroy()
 
 bool Window::Attach(HWND handle)
 {
-    if (Handle() || !handle || FromHandle(handle) || !SetPropA(handle, kObjectProperty, this)) return false;
+    // A window that our subclass still passes on for an object gone takes no other until it is destroyed.
+    if (Handle() || !handle || thread_windows::Find(handle) ||
+        GetWindowThreadProcessId(handle, nullptr) != GetCurrentThreadId())
+        return false;
+    const auto replaced = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(handle, GWLP_WNDPROC));
+    if (!replaced || !thread_windows::Add(handle, {this, replaced})) return false;
     SetHandle(handle);
-    replacedProcedure_ = ExchangeProcedure(handle, Procedure);
+    ExchangeProcedure(handle, Procedure);
     return true;
 }
 
 void Window::Detach()
 {
-    ExchangeProcedure(Handle(), replacedProcedure_);
-    RemovePropA(Handle(), kObjectProperty);
+    const HWND handle = Handle();
     SetHandle(nullptr);
+    Attachment* const attachment = thread_windows::Find(handle);
+    // Putting the replaced procedure back would cut out a subclass made over ours since, so ours stays in
+    // the chain and passes every message on until the window is destroyed.
+    if (GetWindowLongPtrA(handle, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(Procedure)) {
+        attachment->Object = nullptr;
+        return;
+    }
+    ExchangeProcedure(handle, attachment->Replaced);
+    thread_windows::Remove(handle);
+}
+
+// The last message of a window, after which its handle may be given to another.
+void Window::Forget(HWND handle)
+{
+    if (const Attachment* const attachment = thread_windows::Find(handle)) {
+        if (attachment->Object) attachment->Object->SetHandle(nullptr);
+        thread_windows::Remove(handle);
+    }
 }
 
 // The procedure of our own classes: it attaches the object, and then stands for Windows' handling.
@@ -109,11 +131,14 @@ LRESULT CALLBACK Window::CreationProcedure(HWND handle, UINT id, WPARAM wParam, 
 
 LRESULT CALLBACK Window::Procedure(HWND handle, UINT id, WPARAM wParam, LPARAM lParam)
 {
-    auto* const window = static_cast<Window*>(GetPropA(handle, kObjectProperty));
-    if (!window) return DefWindowProcA(handle, id, wParam, lParam);
+    const Attachment* const attachment = thread_windows::Find(handle);
+    if (!attachment) return DefWindowProcA(handle, id, wParam, lParam);
 
-    const LRESULT result = window->Deliver({id, wParam, lParam});
-    if (id == WM_NCDESTROY) window->Detach();
+    // The object may let go of the window, or the window go, while the message is handled.
+    const LRESULT result = attachment->Object
+                               ? attachment->Object->Deliver({id, wParam, lParam})
+                               : CallWindowProcA(attachment->Replaced, handle, id, wParam, lParam);
+    if (id == WM_NCDESTROY) Forget(handle);
     return result;
 }
 
@@ -147,8 +172,9 @@ bool Window::Route(Message& message)
 
 LRESULT Window::Default()
 {
-    if (!Handle() || !currentMessage_) return 0;
-    return CallWindowProcA(replacedProcedure_, Handle(), currentMessage_->Id, currentMessage_->WParam,
+    const Attachment* const attachment = Handle() ? thread_windows::Find(Handle()) : nullptr;
+    if (!attachment || !currentMessage_) return 0;
+    return CallWindowProcA(attachment->Replaced, Handle(), currentMessage_->Id, currentMessage_->WParam,
                            currentMessage_->LParam);
 }
 

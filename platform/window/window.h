@@ -27,7 +27,7 @@ public:
     // Destroys the window if it still exists. No handler hears of that: the derived parts are gone by then.
     virtual ~Window();
 
-    // The object attached to a window of this thread, if there is one.
+    // The object attached to a window of this thread, if there is one. Windows is not asked.
     static Window* FromHandle(HWND handle);
 
     // The object gets every message from WM_NCCREATE on.
@@ -63,10 +63,10 @@ private:
 
     bool Attach(HWND handle);
     void Detach();
+    static void Forget(HWND handle);
     LRESULT Deliver(Message message) noexcept;
     bool Route(Message& message);
 
-    WNDPROC replacedProcedure_ = nullptr;
     const Message* currentMessage_ = nullptr;
     bool ignoringControls_ = false;
 };
