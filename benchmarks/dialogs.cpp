@@ -4,6 +4,8 @@
 #include "dialogs/effect_dialog.h"
 #include "dialogs/entry_points.h"
 #include "libraries/kernel/owners.h"
+#include "platform/gdi/handles.h"
+#include "platform/window/module.h"
 #include "resources/gradient_dialog_ids.h"
 #include "tests/support/dialog_driver.h"
 
@@ -14,21 +16,80 @@ namespace {
 constexpr double kOpeningLimit = 3;
 constexpr double kPickerLimit = 5;
 
+// Every group of controls and every class of styles, with a preview but without playing it on every change.
+constexpr UINT kAllEffectRows =
+    EFFECT_SHOW_PREVIEW | EFFECT_DELAY | EFFECT_GRAIN | EFFECT_PASSES | EFFECT_WAND | EFFECT_TRANSPARENT;
+constexpr UINT kAllGradientRows =
+    GRADIENT_SHOW_PREVIEW | GRADIENT_STARTCOLOR | GRADIENT_ENDCOLOR | GRADIENT_STEPS;
+constexpr UINT kAllGradientClasses = 0xF80;
+constexpr UINT kAllShapeRows = 0x3FFF8;
+constexpr UINT kAllShapeClasses = 0x3FF80000;
+constexpr UINT kAllTextRows = 0x7FF8;
+constexpr UINT kAllTransitionRows = 0xFF8;
+
 // From the call until the dialog has painted itself, and its closing as well.
-void MeasureEffectDialog()
+template <typename Params>
+void MeasureOpening(const char* what, int (*show)(HWND, Params*), Params& params)
+{
+    const auto open = [&] {
+        DriveDialog([&] { return show(nullptr, &params); },
+                    [](DialogDriver& dialog) { dialog.Send(WM_COMMAND, IDCANCEL); });
+    };
+    Report(what, Ratio(open, FillBareTree), kBareTreesUnit, kOpeningLimit);
+}
+
+void MeasureOptionDialogs()
 {
     krn::OwnedBitmap image;
     image.Allocate(kPictureSize, 24);
-    EffectDlgParams params{.Size = sizeof params,
+    krn::OwnedBitmap second;
+    second.Allocate(kPictureSize, 24);
+
+    EffectDlgParams effect{.Size = sizeof effect,
                            .Bitmap = image.get(),
                            .EffectStyle = 2000,
-                           .UIFlags = kAllEffectClasses | EFFECT_SHOW_PREVIEW | EFFECT_DELAY | EFFECT_GRAIN |
-                                      EFFECT_PASSES | EFFECT_WAND | EFFECT_TRANSPARENT};
-    const auto open = [&] {
-        DriveDialog([&] { return DlgShowEffect(nullptr, &params); },
-                    [](DialogDriver& dialog) { dialog.Send(WM_COMMAND, IDCANCEL); });
-    };
-    Report("Paint Effect dialog, every class", Ratio(open, FillBareTree), kBareTreesUnit, kOpeningLimit);
+                           .UIFlags = kAllEffectClasses | kAllEffectRows};
+    MeasureOpening("Paint Effect dialog, every class", DlgShowEffect, effect);
+
+    TransitionDlgParams transition{.Size = sizeof transition,
+                                   .Bitmap = image.get(),
+                                   .BackColor = RGB(230, 120, 40),
+                                   .ForeColor = RGB(20, 60, 200),
+                                   .Steps = 16,
+                                   .EffectStyle = 2000,
+                                   .Grain = 40,
+                                   .MaxPass = 1,
+                                   .UIFlags = kAllTransitionRows | TRANSITION_SHOW_PREVIEW};
+    MeasureOpening("Transition dialog, every group", DlgShowTransition, transition);
+
+    GradientDlgParams gradient{.Size = sizeof gradient,
+                               .Bitmap = image.get(),
+                               .StartColor = RGB(230, 120, 40),
+                               .EndColor = RGB(20, 60, 200),
+                               .Steps = 64,
+                               .UIFlags = kAllGradientClasses | kAllGradientRows};
+    MeasureOpening("Gradient dialog, every class", DlgShowGradient, gradient);
+
+    ShapeDlgParams shape{.Size = sizeof shape,
+                         .Bitmap = image.get(),
+                         .BackgroundBitmap = second.get(),
+                         .ShapeStyle = 2000,
+                         .FillStyle = 1,
+                         .UIFlags = kAllShapeClasses | kAllShapeRows | SHAPE_SHOW_PREVIEW};
+    MeasureOpening("Shape dialog, every class", DlgShowShape, shape);
+
+    char sample[64] = "Sample";
+    const gdi::Font font(CreateFontA(-24, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 0, "Tahoma"));
+    TextDlgParams text{.Size = sizeof text,
+                       .Bitmap = image.get(),
+                       .ForegroundBitmap = second.get(),
+                       .SampleText = sample,
+                       .SampleTextCapacity = sizeof sample,
+                       .TextStyle = 7,
+                       .Font = font.get(),
+                       .Color = RGB(230, 120, 40),
+                       .UIFlags = kAllTextRows | TEXT_SHOW_PREVIEW};
+    MeasureOpening("Text dialog, every group", DlgShowText, text);
 }
 
 // From the click on a colour button, likewise.
@@ -78,7 +139,7 @@ void MeasurePickerFromGradientDialog()
 }
 
 const BenchmarkGroup kDialogs("dialogs", [] {
-    MeasureEffectDialog();
+    MeasureOptionDialogs();
     MeasureColorPicker();
     MeasurePickerFromGradientDialog();
 });
