@@ -1,3 +1,4 @@
+#include "benchmarks/cancel_when_shown.h"
 #include "benchmarks/measure.h"
 #include "benchmarks/tree_yardstick.h"
 #include "dialogs/controls/color_button.h"
@@ -10,6 +11,7 @@
 #include "tests/support/dialog_driver.h"
 
 #include <chrono>
+#include <stdexcept>
 
 namespace {
 
@@ -32,8 +34,8 @@ template <typename Params>
 void MeasureOpening(const char* what, int (*show)(HWND, Params*), Params& params)
 {
     const auto open = [&] {
-        DriveDialog([&] { return show(nullptr, &params); },
-                    [](DialogDriver& dialog) { dialog.Send(WM_COMMAND, IDCANCEL); });
+        const CancelWhenShown cancel;
+        show(nullptr, &params);
     };
     Report(what, Ratio(open, FillBareTree), kBareTreesUnit, kOpeningLimit);
 }
@@ -102,8 +104,8 @@ void MeasureColorPicker()
     button.Create("Button", {.Parent = owner.Handle(), .Bounds = {0, 0, 60, 24}});
     button.SetColor(RGB(230, 120, 40), true);
     const auto open = [&] {
-        DriveDialog([&] { return button.Send(BM_CLICK); },
-                    [](DialogDriver& dialog) { dialog.Send(WM_COMMAND, IDCANCEL); });
+        const CancelWhenShown cancel;
+        button.Send(BM_CLICK);
     };
     Report("colour picker, all seven models", Ratio(open, FillBareTree), kBareTreesUnit, kPickerLimit);
 }
@@ -123,13 +125,11 @@ void MeasurePickerFromGradientDialog()
     double ratio = 0;
     const auto measure = [&](DialogDriver& dialog) {
         const auto open = [&] {
-            const auto click = std::chrono::steady_clock::now();
-            std::chrono::duration<double> shown{};
-            dialog.ClickAndDrive(IDC_GRADIENT_START_COLOR, [&](DialogDriver& picker) {
-                shown = std::chrono::steady_clock::now() - click;
-                picker.Send(WM_COMMAND, IDCANCEL);
-            });
-            return shown.count();
+            const CancelWhenShown cancel;
+            const auto click = CancelWhenShown::Clock::now();
+            dialog.Click(IDC_GRADIENT_START_COLOR);
+            if (!cancel.ShownAt()) throw std::runtime_error("The colour picker did not show");
+            return std::chrono::duration<double>(*cancel.ShownAt() - click).count();
         };
         ratio = RatioOfPart(open, FillBareTree);
         dialog.Send(WM_COMMAND, IDCANCEL);
