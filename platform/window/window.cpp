@@ -35,6 +35,15 @@ bool IsDrawing(const Message& message)
            (message.Id == WM_NOTIFY && decode::Record<const NMHDR>(message).code == NM_CUSTOMDRAW);
 }
 
+// Our own classes leave their messages to DefWindowProcA, which is then called without the system's dispatch:
+// under Wine that costs some 0.2 us, two fifths of a whole message to a bare window.
+LRESULT PassOn(const Attachment& attachment, HWND handle, const Message& message)
+{
+    if (attachment.Replaced == DefWindowProcA)
+        return DefWindowProcA(handle, message.Id, message.WParam, message.LParam);
+    return CallWindowProcA(attachment.Replaced, handle, message.Id, message.WParam, message.LParam);
+}
+
 HWND CreateHandle(const char* className, const CreateParams& params, void* creationData)
 {
     const RECT& bounds = params.Bounds;
@@ -55,7 +64,7 @@ Window* Window::FromHandle(HWND handle)
 
 bool Window::Create(const WindowClass& windowClass, CreateParams params)
 {
-    if (Handle() || !windowClass.Register(CreationProcedure)) return false;
+    if (Handle() || !windowClass.Register(Procedure)) return false;
     PreCreateWindow(params);
     return CreateHandle(windowClass.name_, params, this) != nullptr;
 }
@@ -72,7 +81,11 @@ bool Window::Create(const char* systemClass, CreateParams params)
 
 bool Window::Subclass(HWND handle)
 {
-    if (!Attach(handle)) return false;
+    const auto replaced =
+        handle ? reinterpret_cast<WNDPROC>(GetWindowLongPtrA(handle, GWLP_WNDPROC)) : nullptr;
+    // A window of our class that has no object is a bare window again, but one that is ours would loop.
+    if (replaced == Procedure || !Attach(handle, replaced)) return false;
+    ExchangeProcedure(handle, Procedure);
     OnAttached();
     return true;
 }
@@ -84,16 +97,14 @@ void Window::Destroy()
     if (Handle()) Detach();
 }
 
-bool Window::Attach(HWND handle)
+// A window that our subclass still passes on for an object gone takes no other until it is destroyed.
+bool Window::Attach(HWND handle, WNDPROC replaced)
 {
-    // A window that our subclass still passes on for an object gone takes no other until it is destroyed.
-    if (Handle() || !handle || thread_windows::Find(handle) ||
-        GetWindowThreadProcessId(handle, nullptr) != GetCurrentThreadId())
+    if (Handle() || !handle || !replaced || thread_windows::Find(handle) ||
+        GetWindowThreadProcessId(handle, nullptr) != GetCurrentThreadId() ||
+        !thread_windows::Add(handle, {this, replaced}))
         return false;
-    const auto replaced = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(handle, GWLP_WNDPROC));
-    if (!replaced || !thread_windows::Add(handle, {this, replaced})) return false;
     SetHandle(handle);
-    ExchangeProcedure(handle, Procedure);
     return true;
 }
 
@@ -121,23 +132,20 @@ void Window::Forget(HWND handle)
     }
 }
 
-// The procedure of our own classes: it attaches the object, and then stands for Windows' handling.
-LRESULT CALLBACK Window::CreationProcedure(HWND handle, UINT id, WPARAM wParam, LPARAM lParam)
-{
-    if (id != WM_NCCREATE || FromHandle(handle)) return DefWindowProcA(handle, id, wParam, lParam);
-    auto* const window = static_cast<Window*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-    return window && window->Attach(handle) && window->Deliver({id, wParam, lParam});
-}
-
+// Our own classes' procedure, and the subclass of every other window that we attach. A window without an
+// object is one of our classes before its WM_NCCREATE, which attaches the object that it was made for.
 LRESULT CALLBACK Window::Procedure(HWND handle, UINT id, WPARAM wParam, LPARAM lParam)
 {
     const Attachment* const attachment = thread_windows::Find(handle);
-    if (!attachment) return DefWindowProcA(handle, id, wParam, lParam);
+    if (!attachment) {
+        if (id != WM_NCCREATE) return DefWindowProcA(handle, id, wParam, lParam);
+        auto* const window = static_cast<Window*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+        return window && window->Attach(handle, DefWindowProcA) && window->Deliver({id, wParam, lParam});
+    }
 
     // The object may let go of the window, or the window go, while the message is handled.
-    const LRESULT result = attachment->Object
-                               ? attachment->Object->Deliver({id, wParam, lParam})
-                               : CallWindowProcA(attachment->Replaced, handle, id, wParam, lParam);
+    const LRESULT result = attachment->Object ? attachment->Object->Deliver({id, wParam, lParam})
+                                              : PassOn(*attachment, handle, {id, wParam, lParam});
     if (id == WM_NCDESTROY) Forget(handle);
     return result;
 }
@@ -174,8 +182,7 @@ LRESULT Window::Default()
 {
     const Attachment* const attachment = Handle() ? thread_windows::Find(Handle()) : nullptr;
     if (!attachment || !currentMessage_) return 0;
-    return CallWindowProcA(attachment->Replaced, Handle(), currentMessage_->Id, currentMessage_->WParam,
-                           currentMessage_->LParam);
+    return PassOn(*attachment, Handle(), *currentMessage_);
 }
 
 bool PreTranslate(HWND root, MSG& message)

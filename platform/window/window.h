@@ -58,10 +58,9 @@ protected:
     virtual bool IgnoresControls() const { return ignoringControls_; }
 
 private:
-    static LRESULT CALLBACK CreationProcedure(HWND handle, UINT id, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK Procedure(HWND handle, UINT id, WPARAM wParam, LPARAM lParam);
 
-    bool Attach(HWND handle);
+    bool Attach(HWND handle, WNDPROC replaced);
     void Detach();
     static void Forget(HWND handle);
     LRESULT Deliver(Message message) noexcept;
