@@ -17,6 +17,8 @@ namespace {
 
 constexpr double kOpeningLimit = 3;
 constexpr double kPickerLimit = 5;
+constexpr COLORREF kOrange = RGB(230, 120, 40);
+constexpr COLORREF kDeepBlue = RGB(20, 60, 200);
 
 // Every group of controls and every class of styles, with a preview but without playing it on every change.
 constexpr UINT kAllEffectRows =
@@ -55,8 +57,8 @@ void MeasureOptionDialogs()
 
     TransitionDlgParams transition{.Size = sizeof transition,
                                    .Bitmap = image.get(),
-                                   .BackColor = RGB(230, 120, 40),
-                                   .ForeColor = RGB(20, 60, 200),
+                                   .BackColor = kOrange,
+                                   .ForeColor = kDeepBlue,
                                    .Steps = 16,
                                    .EffectStyle = 2000,
                                    .Grain = 40,
@@ -66,8 +68,8 @@ void MeasureOptionDialogs()
 
     GradientDlgParams gradient{.Size = sizeof gradient,
                                .Bitmap = image.get(),
-                               .StartColor = RGB(230, 120, 40),
-                               .EndColor = RGB(20, 60, 200),
+                               .StartColor = kOrange,
+                               .EndColor = kDeepBlue,
                                .Steps = 64,
                                .UIFlags = kAllGradientClasses | kAllGradientRows};
     MeasureOpening("Gradient dialog, every class", DlgShowGradient, gradient);
@@ -89,7 +91,7 @@ void MeasureOptionDialogs()
                        .SampleTextCapacity = sizeof sample,
                        .TextStyle = 7,
                        .Font = font.get(),
-                       .Color = RGB(230, 120, 40),
+                       .Color = kOrange,
                        .UIFlags = kAllTextRows | TEXT_SHOW_PREVIEW};
     MeasureOpening("Text dialog, every group", DlgShowText, text);
 }
@@ -102,7 +104,7 @@ void MeasureColorPicker()
     owner.Create("Static", {.Bounds = {0, 0, 400, 500}, .Style = WS_POPUP | WS_VISIBLE});
     CQXColorPickerCtrl button;
     button.Create("Button", {.Parent = owner.Handle(), .Bounds = {0, 0, 60, 24}});
-    button.SetColor(RGB(230, 120, 40), true);
+    button.SetColor(kOrange, true);
     const auto open = [&] {
         const CancelWhenShown cancel;
         button.Send(BM_CLICK);
@@ -118,8 +120,8 @@ void MeasurePickerFromGradientDialog()
     image.Allocate(kPictureSize, 24);
     GradientDlgParams params{.Size = sizeof params,
                              .Bitmap = image.get(),
-                             .StartColor = RGB(230, 120, 40),
-                             .EndColor = RGB(20, 60, 200),
+                             .StartColor = kOrange,
+                             .EndColor = kDeepBlue,
                              .Steps = 64,
                              .UIFlags = 0xFBE};
     double ratio = 0;
