@@ -258,12 +258,34 @@ TEST(Window, AndItsObjectMayEndInEitherOrder)
     EXPECT_FALSE(IsWindow(handle));
 }
 
+// Throws from the handler of the one message it is made with.
+class FailingCreation : public wnd::Window {
+public:
+    explicit FailingCreation(UINT failing) : failing_(failing) {}
+
+    HWND Failed = nullptr;
+
+protected:
+    bool HandleMessage(wnd::Message& message) override
+    {
+        if (message.Id != failing_) return false;
+        Failed = Handle();
+        throw std::runtime_error("handler");
+    }
+
+private:
+    UINT failing_;
+};
+
 TEST(Window, IsNotMadeWhenItsCreationThrows)
 {
-    Base window;
-    EXPECT_CALL(window, OnCreate).WillOnce(testing::Throw(std::runtime_error("handler")));
-    EXPECT_FALSE(window.Create(kSampleClass, kTopLevel));
-    EXPECT_FALSE(window);
+    for (const UINT failing : {WM_NCCREATE, WM_CREATE}) {
+        FailingCreation window(failing);
+        EXPECT_FALSE(window.Create(kSampleClass, kTopLevel)) << failing;
+        EXPECT_FALSE(window) << failing;
+        ASSERT_NE(window.Failed, nullptr) << failing;
+        EXPECT_EQ(wnd::thread_windows::Find(window.Failed), nullptr) << failing;
+    }
 }
 
 TEST(WindowClass, IsUnregisteredAtItsEnd)
