@@ -3,7 +3,6 @@
 #include "dialogs/control_layout.h"
 #include "platform/gdi/dc_state.h"
 #include "platform/gdi/handles.h"
-#include "platform/window/wait_cursor.h"
 
 #include <algorithm>
 
@@ -29,17 +28,17 @@ int ScrolledValue(int value, const wnd::ScrollRequest& request, wnd::Range range
 
 } // namespace
 
-AnimatedDialog::AnimatedDialog(const AnimatedDialogTraits& traits, HWND parent)
-    : OptionDialog(traits.Dialog, parent), traits_(traits)
+AnimatedDialog::AnimatedDialog(const AnimatedDialogTraits& traits, RequestDuringPlay duringPlay, HWND parent)
+    : OptionDialog(traits.Dialog, parent), traits_(traits), preview_(*this, *this, duringPlay)
 {
 }
 
 bool AnimatedDialog::OnInitDialog()
 {
     const bool leavesFocus = OptionDialog::OnInitDialog();
-    preview_.WaitFor(Item(traits_.StyleId));
+    preview_.WatchControl(Item(traits_.StyleId));
     for (const ValueRow& row : rows_)
-        preview_.WaitFor(Item(row.Controls.EditId));
+        preview_.WatchControl(Item(row.Controls.EditId));
     return leavesFocus;
 }
 
@@ -50,12 +49,6 @@ bool AnimatedDialog::HandleMessage(wnd::Message& message)
                          wnd::On<WM_HSCROLL>(&AnimatedDialog::OnHScroll),
                          wnd::On<WM_PREVIEWREQUEST>(&AnimatedDialog::OnPreviewRequest)) ||
            OptionDialog::HandleMessage(message);
-}
-
-// The preview it came during has stopped, and that was all it was to do.
-bool AnimatedDialog::PreTranslateMessage(MSG& message)
-{
-    return player_.CameDuringPlay(message) || OptionDialog::PreTranslateMessage(message);
 }
 
 void AnimatedDialog::LoadEffectValues()
@@ -96,7 +89,7 @@ void AnimatedDialog::OnHScroll(const wnd::ScrollRequest& request)
 {
     const ValueRow* const row = RowWith(&ValueControls::BarId, GetDlgCtrlID(request.Bar));
     if (!row) return;
-    if (request.Code == SB_ENDSCROLL && PreviewRequested) Post(WM_PREVIEWREQUEST);
+    if (request.Code == SB_ENDSCROLL) preview_.OnControlReleased();
 
     const auto edit = Item<wnd::Edit>(row->Controls.EditId);
     const auto typed = edit.NumberIn(row->Range);
@@ -115,41 +108,43 @@ void AnimatedDialog::OnClickedTransparent()
 // OK needs no such care: a preview does not outlast the end of its dialog.
 void AnimatedDialog::OnCancel()
 {
-    if (IsPlaying())
-        player_.Stop();
+    if (preview_.IsBusy())
+        preview_.Stop();
     else
         OptionDialog::OnCancel();
 }
 
+void AnimatedDialog::OnClickedPreview()
+{
+    if (HasPreview()) preview_.Want();
+}
+
 void AnimatedDialog::RequestPreview()
 {
-    if (HasAutoPreview()) preview_.Run();
+    if (HasAutoPreview()) preview_.Want();
 }
 
-void AnimatedDialog::OnPreviewRequest()
+// Disabling a bar would snatch it from the user.
+bool AnimatedDialog::HoldsControl() const
 {
-    PreviewRequested = true;
-    if (IsPlaying()) return player_.Stop();
-    // Disabling a bar would snatch it from the user, so the request waits until it is let go.
-    if (IsChild(Handle(), GetCapture()) && RowWith(&ValueControls::BarId, GetDlgCtrlID(GetCapture()))) return;
-
-    PreviewRequested = false;
-    if (HasPreview() && !HasEnded()) RunPreviewWithControlsDisabled();
-    if (PreviewRequested) Post(WM_PREVIEWREQUEST);
+    const HWND held = GetCapture();
+    return IsChild(Handle(), held) && RowWith(&ValueControls::BarId, GetDlgCtrlID(held));
 }
 
-void AnimatedDialog::RunPreviewWithControlsDisabled()
+void AnimatedDialog::SetUp()
 {
     Numbers().CheckLeftNow();
-    const wnd::WaitCursor wait;
-    const WindowRef focused(IsChild(Handle(), GetFocus()) ? GetFocus() : nullptr);
-    if (const auto quiet = IgnoreControls(); focused) Item(IDOK).Focus();
+    focusedBeforePlay_ = WindowRef(IsChild(Handle(), GetFocus()) ? GetFocus() : nullptr);
+    if (const auto quiet = IgnoreControls(); focusedBeforePlay_) Item(IDOK).Focus();
     EnableEffectControls(false);
-    RunPreview();
-    if (HasEnded()) return;
+    ShowStartPicture();
+}
+
+void AnimatedDialog::GiveControlsBack()
+{
     EnableEffectControls(true);
     UpdateEffectControls();
-    if (focused.IsEnabled() && GetActiveWindow() == Handle()) focused.Focus();
+    if (focusedBeforePlay_.IsEnabled() && GetActiveWindow() == Handle()) focusedBeforePlay_.Focus();
 }
 
 void AnimatedDialog::PlayPasses(HDC dc, const KernelBitmap& image, int maxPass,
@@ -157,5 +152,5 @@ void AnimatedDialog::PlayPasses(HDC dc, const KernelBitmap& image, int maxPass,
 {
     const gdi::Palette palette(KrnMakePaintPalette(dc, &image));
     const gdi::ScopedPalette selection(dc, palette.get(), gdi::PaletteRole::Foreground);
-    player_.Play(maxPass, paintPass);
+    preview_.PlayPasses(maxPass, paintPass);
 }

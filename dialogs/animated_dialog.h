@@ -2,11 +2,10 @@
 // transparency, and a preview that plays the effect.
 #pragma once
 
-#include "dialogs/deferred_action.h"
+#include "dialogs/animated_preview.h"
 #include "dialogs/effect_fields.h"
 #include "dialogs/neutral_paint.h"
 #include "dialogs/option_dialog.h"
-#include "dialogs/preview_player.h"
 #include "dialogs/private_messages.h"
 #include "libraries/kernel/owners.h"
 
@@ -33,7 +32,7 @@ struct AnimatedDialogTraits {
     int TransparentColorId;
 };
 
-class AnimatedDialog : public OptionDialog {
+class AnimatedDialog : public OptionDialog, private AnimatedPreview::Stage {
 protected:
     struct ValueRow {
         ValueControls Controls;
@@ -41,7 +40,7 @@ protected:
         int* Field;
     };
 
-    AnimatedDialog(const AnimatedDialogTraits& traits, HWND parent);
+    AnimatedDialog(const AnimatedDialogTraits& traits, RequestDuringPlay duringPlay, HWND parent);
 
     // As Run, with the record's effect settings behind the controls. RESULT_INVALID_BITMAP when its flags ask
     // for a preview and it has no image.
@@ -68,35 +67,40 @@ protected:
     // Enables the wand's controls and the transparent colour where the record's settings use them.
     void UpdateEffectControls();
 
-    // Plays the preview by PlayPasses. The controls are disabled meanwhile.
-    virtual void RunPreview() = 0;
+    // The steps of a play that differ: the picture it starts from, the passes by PlayPasses, and the picture
+    // that it ends on. The controls are disabled meanwhile.
+    virtual void ShowStartPicture() = 0;
+    void PlayEffect() override = 0;
+    void PutPictureBack() override = 0;
     virtual void EnableEffectControls(bool enable) = 0;
     // On a context that is to have the image's palette.
     void PlayPasses(HDC dc, const KernelBitmap& image, int maxPass,
                     const std::function<int(int pass)>& paintPass);
-    bool IsPlaying() const { return player_.IsPlaying(); }
+    bool IsPlaying() const { return preview_.IsPlaying(); }
 
     bool OnInitDialog() override;
-    void OnClickedPreview() override { preview_.Run(); }
+    void OnClickedPreview() override;
     void RequestPreview() override;
     void OnCancel() override;
     void OnNumberChanged(int editId) override;
     bool HandleMessage(wnd::Message& message) override;
-    bool PreTranslateMessage(MSG& message) override;
+    void WantPreviewSoon() { preview_.WantSoon(); }
 
 private:
     void OnHScroll(const wnd::ScrollRequest& request);
     void OnClickedTransparent();
-    void OnPreviewRequest();
+    void OnPreviewRequest() { preview_.OnRequest(); }
+
+    void SetUp() override;
+    void GiveControlsBack() override;
+    bool HoldsControl() const override;
 
     const ValueRow* RowWith(int ValueControls::*control, int id) const;
-    void RunPreviewWithControlsDisabled();
 
     AnimatedDialogTraits traits_;
     std::vector<ValueRow> rows_;
     const int* effectStyle_ = nullptr;
     BOOL* transparent_ = nullptr;
-    PreviewPlayer player_{*this};
-    DeferredAction preview_{[this] { Send(WM_PREVIEWREQUEST); }};
-    bool PreviewRequested = false;
+    WindowRef focusedBeforePlay_;
+    AnimatedPreview preview_;
 };

@@ -91,7 +91,7 @@ void Heighten(wnd::WindowRef window, int by)
 
 } // namespace
 
-CQXEffectDlg::CQXEffectDlg(HWND parent) : AnimatedDialog(kTraits, parent) {}
+CQXEffectDlg::CQXEffectDlg(HWND parent) : AnimatedDialog(kTraits, RequestDuringPlay::Restart, parent) {}
 
 CQXEffectDlg::~CQXEffectDlg() { Viewer.ReleaseImage(nullptr, false); }
 
@@ -202,7 +202,7 @@ bool CQXEffectDlg::HandleMessage(wnd::Message& message)
 void CQXEffectDlg::OnShowWindow(bool showing)
 {
     Default();
-    if (showing && HasAutoPreview()) Post(WM_PREVIEWREQUEST);
+    if (showing && HasAutoPreview()) WantPreviewSoon();
 }
 
 void CQXEffectDlg::OnSelChangedEffectTree(const NMTREEVIEWA& change)
@@ -224,13 +224,13 @@ void CQXEffectDlg::OnColorChanged(int id)
     if (id != IDC_EFFECT_TRANSPARENT_COLOR || record_->Transparent) RequestPreview();
 }
 
-void CQXEffectDlg::RunPreview()
+void CQXEffectDlg::ShowStartPicture()
 {
     // A push would have nothing to show for itself with a blank picture to push out.
     ShowInViewer(!kPushStyles.Contains(record_->EffectStyle));
-    PlayEffect();
-    ShowInViewer(false);
 }
+
+void CQXEffectDlg::PutPictureBack() { ShowInViewer(false); }
 
 // The viewer goes on laying out the record's image, so that both pictures show at the same place.
 void CQXEffectDlg::ShowInViewer(bool blank)

@@ -28,7 +28,9 @@ private:
     bool HandleMessage(wnd::Message& message) override;
     void EnableEffectControls(bool enable) override;
     void OnColorChanged(int id) override;
-    void RunPreview() override;
+    void ShowStartPicture() override;
+    void PlayEffect() override;
+    void PutPictureBack() override;
 
     void OnShowWindow(bool showing);
     void OnSelChangedEffectTree(const NMTREEVIEWA& change);
@@ -39,7 +41,6 @@ private:
     void ArrangeControls();
     void ArrangeWithViewer();
     void ArrangeWithoutViewer();
-    void PlayEffect();
     void ShowInViewer(bool blank);
     const KernelBitmap* ShownPicture(HDC dc, const KernelBitmap& image, SIZE size);
 

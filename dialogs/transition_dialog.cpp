@@ -124,7 +124,7 @@ auto GradientFieldsOf(GradientDlgParams& params)
 
 } // namespace
 
-CQXTransitionDlg::CQXTransitionDlg(HWND parent) : AnimatedDialog(kTraits, parent) {}
+CQXTransitionDlg::CQXTransitionDlg(HWND parent) : AnimatedDialog(kTraits, RequestDuringPlay::Drop, parent) {}
 
 int CQXTransitionDlg::RunModal(TransitionDlgParams* params)
 {
@@ -241,28 +241,16 @@ void CQXTransitionDlg::DrawPreview(HDC dc, const RECT& area)
     PaintPreviewBackdrop(dc, area, record_->Bitmap, Picture());
 }
 
-void CQXTransitionDlg::OnClickedPreview()
-{
-    if (!IsPlaying()) AnimatedDialog::OnClickedPreview();
-}
-
-void CQXTransitionDlg::RequestPreview()
-{
-    if (!IsPlaying()) AnimatedDialog::RequestPreview();
-}
-
-void CQXTransitionDlg::RunPreview()
+void CQXTransitionDlg::PlayEffect()
 {
     const TransitionDlgParams fill = Playable(*record_);
     const auto preview = Item(IDC_TRANSITION_PREVIEW);
     const RECT area = preview.ClientRect();
     const auto dc = gdi::ClientDcOf(preview.Handle());
-    RedrawPreview();
     PlayPasses(dc.get(), *fill.Bitmap, fill.MaxPass, [&](int pass) {
         return EfxPaintTransition(dc.get(), fill.TransitionStyle, fill.BackColor, fill.ForeColor, fill.Steps,
                                   &area, fill.EffectStyle, fill.Grain, fill.Delay, 0, 0, pass, fill.MaxPass,
                                   fill.Transparent, fill.TransparentColor, fill.WandThickness, fill.WandColor,
                                   SRCCOPY);
     });
-    RedrawPreview();
 }

@@ -21,9 +21,9 @@ private:
     bool HandleMessage(wnd::Message& message) override;
     void EnableEffectControls(bool enable) override;
     void DrawPreview(HDC dc, const RECT& area) override;
-    void OnClickedPreview() override;
-    void RequestPreview() override;
-    void RunPreview() override;
+    void ShowStartPicture() override { RedrawPreview(); }
+    void PlayEffect() override;
+    void PutPictureBack() override { RedrawPreview(); }
 
     void OnSelChangeFill();
     void OnClickedEffect();

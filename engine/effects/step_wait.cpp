@@ -37,6 +37,15 @@ UINT StepDeadline::Remaining() const
     return elapsed < milliseconds_ ? milliseconds_ - elapsed : 0;
 }
 
+// Elapsed, rounded down, reaches the milliseconds once the counter has come to milliseconds * frequency /
+// 1000.
+LONGLONG StepDeadline::RemainingHundredNs() const
+{
+    const LONGLONG left =
+        LONGLONG{milliseconds_} * frequency_ - (CounterNow() - start_) * 1000; // in counts / 1000
+    return left > 0 ? (left * 10'000 + frequency_ - 1) / frequency_ : 0;
+}
+
 void StepDeadline::SpinUntil(UINT remaining) const
 {
     while (Remaining() > remaining) {

@@ -14,6 +14,8 @@ public:
     UINT Remaining() const;
     // Polls the counter until no more than that is left; with 0, until the deadline has passed.
     void SpinUntil(UINT remaining) const;
+    // In units of 100 ns, rounded up: 0 exactly when Remaining is.
+    LONGLONG RemainingHundredNs() const;
 
 private:
     UINT Elapsed() const;

@@ -1,6 +1,6 @@
 // What the Paint Effect and Transition dialogs do alike, tried on both.
+#include "dialogs/animated_preview.h"
 #include "dialogs/entry_points.h"
-#include "dialogs/preview_player.h"
 #include "engine/effects/steps.h"
 #include "platform/unique_handle.h"
 #include "tests/dialogs/during_preview.h"
@@ -438,39 +438,63 @@ TYPED_TEST(BothAnimatedDialogs, LeaveNoGdiObjectBehind)
     EXPECT_EQ(LiveGdiObjects(), before);
 }
 
-TEST(PreviewPlayer, PlaysThePassesInOrderUntilOneFails)
+// A preview whose play is nothing but its passes, on a dialog that has no window.
+class BarePreview : private AnimatedPreview::Stage {
+public:
+    explicit BarePreview(std::function<void(AnimatedPreview&)> effect) : effect_(std::move(effect)) {}
+
+    AnimatedPreview Preview{dialog_, *this, RequestDuringPlay::Restart};
+
+private:
+    void SetUp() override {}
+    void PlayEffect() override { effect_(Preview); }
+    void PutPictureBack() override {}
+    void GiveControlsBack() override {}
+    bool HoldsControl() const override { return false; }
+
+    wnd::Dialog dialog_{0, nullptr};
+    std::function<void(AnimatedPreview&)> effect_;
+};
+
+TEST(AnimatedPreview, PlaysThePassesInOrderUntilOneFails)
 {
-    const wnd::Dialog dialog(0, nullptr);
-    PreviewPlayer player(dialog);
     std::vector<int> passes;
-    for (const int maxPass : {2, 5})
-        player.Play(maxPass, [&](int pass) {
+    int maxPass = 0;
+    BarePreview bare([&](AnimatedPreview& preview) {
+        preview.PlayPasses(maxPass, [&](int pass) {
             passes.push_back(pass);
             return pass < 3 ? RESULT_SUCCESS : RESULT_NO_MEMORY;
         });
+    });
+    for (maxPass = 2; maxPass <= 5; maxPass += 3)
+        bare.Preview.Want();
     EXPECT_THAT(passes, ElementsAre(1, 2, 1, 2, 3));
+    EXPECT_EQ(bare.Preview.CurrentState(), AnimatedPreview::State::Idle);
 }
 
 // The engine's waits in a play last as long as a host's, with the queue handled meanwhile, unless it is to
 // stop.
-TEST(PreviewPlayer, WaitsOutEachDelayWhileHandlingMessagesUntilItIsToStop)
+TEST(AnimatedPreview, WaitsOutEachDelayWhileHandlingMessagesUntilItIsToStop)
 {
     constexpr UINT kDelayMs = 300;
-    const wnd::Dialog dialog(0, nullptr);
-    PreviewPlayer player(dialog);
-    for (const bool stop : {false, true}) {
+    bool stop = false;
+    BarePreview bare([](AnimatedPreview& preview) {
+        preview.PlayPasses(1, [](int) {
+            EfxDelay(kDelayMs);
+            return RESULT_SUCCESS;
+        });
+    });
+    for (const bool stopping : {false, true}) {
+        stop = stopping;
         SCOPED_TRACE(stop ? "stopped" : "left to play");
         int looks = 0;
         // Each look but the first comes a timer's tick after the one before.
         const QueuedAction watch([&] {
-            if (stop) player.Stop();
+            if (stop) bare.Preview.Stop();
             return ++looks == 3;
         });
         const Clock::time_point start = Clock::now();
-        player.Play(1, [](int) {
-            EfxDelay(kDelayMs);
-            return RESULT_SUCCESS;
-        });
+        bare.Preview.Want();
         const Clock::duration played = Clock::now() - start;
         if (stop) {
             EXPECT_EQ(looks, 1);
@@ -480,6 +504,37 @@ TEST(PreviewPlayer, WaitsOutEachDelayWhileHandlingMessagesUntilItIsToStop)
             EXPECT_GE(played, std::chrono::milliseconds(kDelayMs));
         }
     }
+}
+
+// Processor time of the calling thread, in units of 100 ns.
+ULONGLONG ThreadTime()
+{
+    FILETIME creation, exit, kernel, user;
+    GetThreadTimes(GetCurrentThread(), &creation, &exit, &kernel, &user);
+    const auto value = [](const FILETIME& time) {
+        return ULONGLONG{time.dwHighDateTime} << 32 | time.dwLowDateTime;
+    };
+    return value(kernel) + value(user);
+}
+
+// Delays shorter than a tick of the system's clock once had the wait spin all through.
+TEST(AnimatedPreview, SleepsThroughItsWaitsWhateverTheirLength)
+{
+    constexpr UINT kSteps = 30, kDelayMs = 10;
+    BarePreview bare([](AnimatedPreview& preview) {
+        preview.PlayPasses(1, [](int) {
+            for (UINT step = 0; step < kSteps; ++step)
+                EfxDelay(kDelayMs);
+            return RESULT_SUCCESS;
+        });
+    });
+    const ULONGLONG busyBefore = ThreadTime();
+    const Clock::time_point start = Clock::now();
+    bare.Preview.Want();
+    const auto played = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+    const auto busy = std::chrono::milliseconds((ThreadTime() - busyBefore) / 10'000);
+    EXPECT_GE(played.count(), kSteps * kDelayMs);
+    EXPECT_LT(busy, played / 3) << "of " << played.count() << " ms";
 }
 
 } // namespace
