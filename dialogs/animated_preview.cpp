@@ -173,8 +173,8 @@ bool AnimatedPreview::IsOwn(HWND window) const
 // The preview's own loop looks at each message before it is taken, and decides then.
 bool AnimatedPreview::DropsAfterPlay(const MSG& message) const
 {
-    // Only what came by the last end may be dropped, and most messages come later: they need no snapshot.
-    if (IsBusy() || !lastEnd_ || static_cast<LONG>(message.time - *lastEnd_) > 0) return false;
+    // Only what came before the last end may be dropped, and most messages come later: they need no snapshot.
+    if (IsBusy() || !lastEnd_ || static_cast<LONG>(message.time - *lastEnd_) >= 0) return false;
     return PreviewVerdict(message, SnapshotOf(message)) == Verdict::Drop;
 }
 

@@ -9,8 +9,9 @@ bool IsPress(UINT id)
 
 bool IsKey(UINT id) { return id == WM_KEYDOWN || id == WM_SYSKEYDOWN; }
 
-// The difference, taken signed, holds across the wrap of the clock.
-bool CameBy(DWORD time, std::optional<DWORD> end) { return end && static_cast<LONG>(time - *end) <= 0; }
+// The difference, taken signed, holds across the wrap of the clock. Input of the end's own tick may have come
+// after it, as the user saw the controls enabled, and so counts as later.
+bool CameBefore(DWORD time, std::optional<DWORD> end) { return end && static_cast<LONG>(time - *end) < 0; }
 
 } // namespace
 
@@ -35,7 +36,7 @@ Verdict PreviewVerdict(const MSG& message, const MessageSnapshot& snapshot)
     if (!snapshot.ForDialog) return Verdict::Handle;
     const bool closes = IsCloseCommand(message, snapshot.ForCancel);
     if (!snapshot.Playing)
-        return closes && CameBy(message.time, snapshot.LastEnd) ? Verdict::Drop : Verdict::Handle;
+        return closes && CameBefore(message.time, snapshot.LastEnd) ? Verdict::Drop : Verdict::Handle;
     if (closes) return Verdict::Stop;
     // A key goes to the window with the focus when it is taken from the queue, so one that stays reaches the
     // control that had the focus before the play took it. A press goes to the window under the pointer then:

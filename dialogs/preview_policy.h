@@ -25,7 +25,7 @@ enum class Verdict {
     Handle,       // as any message
     Stop,         // stops the play and is taken: that is all it was to do
     StopAndLeave, // stops the play and stays, for the control that is to have it once the play has ended
-    Drop,         // taken and forgotten: it came while a play went on, and that play has met it already
+    Drop,         // taken and forgotten: it came before the last play had ended, and that play has met it
 };
 
 // Esc, Alt+F4, the close command and a press on the close box or on Cancel.

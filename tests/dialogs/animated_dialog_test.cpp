@@ -8,10 +8,13 @@
 #include "tests/support/later_input.h"
 #include "tests/support/live_objects.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <optional>
+#include <stdexcept>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -162,7 +165,18 @@ TYPED_TEST(BothAnimatedDialogs, PlayNoNumberOutOfRangeThatTheHostWritesMeanwhile
     this->Confirm([&](DialogDriver& dialog) {
         // Taken as it stands, this would be 49 days after each step.
         this->params.Delay = -1;
+        // The few steps of a clamped delay take far less, however slow the machine.
+        const Clock::time_point start = Clock::now();
+        bool stopped = false;
+        const QueuedAction patience([&] {
+            if (Clock::now() - start < std::chrono::seconds(10) || !dialog.Item(IDOK).HasFocus())
+                return false;
+            stopped = true;
+            dialog.Send(WM_COMMAND, IDCANCEL);
+            return true;
+        });
         dialog.Click(TypeParam::kPreview);
+        EXPECT_FALSE(stopped) << "The preview waited by the host's number";
         EXPECT_TRUE(dialog.Item(TypeParam::kDelay).IsEnabled());
     });
 }
@@ -340,6 +354,131 @@ TYPED_TEST(BothAnimatedDialogs, StopAPreviewAtOnceOnInputInAnyWaitAlsoTheLast)
             dialog.Settle();
             EXPECT_EQ(dialog.FocusedId(), c.Focused);
         }
+    });
+}
+
+// Where the caption's close box is on the screen.
+POINT CloseBoxOf(wnd::WindowRef window)
+{
+    const RECT bounds = window.ScreenRect();
+    const LONG y = bounds.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
+    for (LONG x = bounds.right - 1; x > bounds.left; --x)
+        if (window.Send(WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE) return {x, y};
+    throw std::runtime_error("The window has no close box");
+}
+
+// Alt stops the play first, and leaves F4 to be read once it has ended. A press on the close box is read in
+// the play.
+TYPED_TEST(BothAnimatedDialogs, OnlyStopAPreviewOnAltF4OrOnItsCloseBox)
+{
+    const std::pair<const char*, std::function<void(const DialogDriver&)>> inputs[] = {
+        {"Alt+F4", [](const DialogDriver&) { SendKeyWith(VK_F4, VK_MENU); }},
+        {"the close box", [](const DialogDriver& dialog) { SendClick(CloseBoxOf(dialog)); }},
+    };
+    this->Confirm([&](DialogDriver& dialog) {
+        for (const auto& [name, send] : inputs) {
+            SCOPED_TRACE(name);
+            this->DuringEndlessPreview(dialog, [&] { send(dialog); });
+            dialog.Settle();
+            ASSERT_TRUE(dialog.IsOpen());
+            EXPECT_TRUE(this->NoPreviewPlays(dialog));
+        }
+    });
+}
+
+// Sends an Esc as the control begins its next paint, once armed. It watches the calls of the thread's window
+// procedures, since the control may be one of ours already.
+class EscInPaint {
+public:
+    explicit EscInPaint(wnd::WindowRef control) : control_(control.Handle()) { watching = this; }
+    ~EscInPaint() { watching = nullptr; }
+
+    void Arm() { armed_ = true; }
+    bool WasSent() const { return sent_; }
+
+private:
+    static LRESULT CALLBACK OnCall(int code, WPARAM fromThread, LPARAM call)
+    {
+        const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(call);
+        if (code == HC_ACTION && watching && sent.hwnd == watching->control_ && sent.message == WM_PAINT &&
+            std::exchange(watching->armed_, false)) {
+            SendKeys("\x1b");
+            watching->sent_ = true;
+        }
+        return CallNextHookEx(nullptr, code, fromThread, call);
+    }
+
+    static inline EscInPaint* watching = nullptr;
+    HWND control_;
+    bool armed_ = false;
+    bool sent_ = false;
+    UniqueHandle<HHOOK, UnhookWindowsHookEx> hook_{
+        SetWindowsHookExA(WH_CALLWNDPROC, OnCall, nullptr, GetCurrentThreadId())};
+};
+
+// Putting a large picture back takes the user long enough to press a key meanwhile, while the controls still
+// show disabled.
+TYPED_TEST(BothAnimatedDialogs, OnlyStopAPreviewOnAnEscWhileItPutsALargePictureBack)
+{
+    krn::OwnedBitmap large;
+    ASSERT_EQ(large.Allocate({3000, 2000}, 24), RESULT_SUCCESS);
+    this->params.Bitmap = large.get();
+    // A single step, so that the paint after the wait is the one of the put-back.
+    std::tie(this->params.Delay, this->params.Grain) = std::tuple(QueuedAction::kStepDelayMs, 256);
+    this->Confirm([&](DialogDriver& dialog) {
+        dialog.Settle();
+        EscInPaint esc(dialog.Item(TypeParam::kPreviewArea));
+        dialog.Post(WM_COMMAND, TypeParam::kPreview);
+        AtStartOfPreview(dialog, [&] { esc.Arm(); });
+        dialog.Settle();
+        EXPECT_TRUE(esc.WasSent());
+        ASSERT_TRUE(dialog.IsOpen());
+        EXPECT_TRUE(this->NoPreviewPlays(dialog));
+    });
+}
+
+// A host's modeless window on the dialog's thread, which keeps the keys that it is given.
+class HostWindow : public wnd::Window {
+public:
+    // Shown without taking the dialog's place as the active window.
+    HostWindow()
+    {
+        Create("Static", {.Bounds = {0, 0, 60, 40}, .Style = WS_POPUP});
+        ShowWindow(Handle(), SW_SHOWNA);
+    }
+
+    std::vector<WPARAM> Keys;
+
+private:
+    bool HandleMessage(wnd::Message& message) override
+    {
+        if (message.Id == WM_KEYDOWN) Keys.push_back(message.WParam);
+        return false;
+    }
+};
+
+TYPED_TEST(BothAnimatedDialogs, LeaveKeysForAHostsOwnWindowToItWhileAPreviewPlays)
+{
+    this->Confirm([&](DialogDriver& dialog) {
+        HostWindow host;
+        bool sent = false;
+        bool playedOn = false;
+        const QueuedAction watch([&] {
+            if (!sent || std::ranges::count(host.Keys, VK_ESCAPE) == 0) return false;
+            playedOn = !this->NoPreviewPlays(dialog);
+            dialog.Send(WM_COMMAND, IDCANCEL);
+            return true;
+        });
+        this->DuringEndlessPreview(dialog, [&] {
+            SetActiveWindow(host.Handle());
+            host.Focus();
+            SendKeys("\x1b");
+            sent = true;
+        });
+        EXPECT_THAT(host.Keys, ElementsAre(VK_ESCAPE));
+        EXPECT_TRUE(playedOn);
+        ASSERT_TRUE(dialog.IsOpen());
+        SetActiveWindow(dialog.Handle());
     });
 }
 

@@ -8,7 +8,7 @@ constexpr DWORD kEnd = 50'000;
 // Alt held, as bit 29 of a key's word says.
 constexpr LPARAM kAltHeld = LPARAM{KF_ALTDOWN} << 16;
 
-MSG Message(UINT id, WPARAM wParam = 0, LPARAM lParam = 0, DWORD time = kEnd)
+MSG Message(UINT id, WPARAM wParam = 0, LPARAM lParam = 0, DWORD time = kEnd - 1)
 {
     return {.message = id, .wParam = wParam, .lParam = lParam, .time = time};
 }
@@ -33,7 +33,7 @@ struct Case {
     Verdict Expected;
 };
 
-TEST(PreviewPolicy, StopsAPlayOnACloseCommandAndDropsOneThatCameByItsEnd)
+TEST(PreviewPolicy, StopsAPlayOnACloseCommandAndDropsOneThatCameBeforeItsEnd)
 {
     const Case cases[] = {
         // During a play: every way of closing only stops it.
@@ -65,19 +65,22 @@ TEST(PreviewPolicy, StopsAPlayOnACloseCommandAndDropsOneThatCameByItsEnd)
         {"Esc for a host's window", kEsc, {.Playing = true}, Verdict::Handle},
         {"a key for a host's window", Message(WM_KEYDOWN, 'A'), {.Playing = true}, Verdict::Handle},
         {"Esc for a host's window after a play", kEsc, {.LastEnd = kEnd}, Verdict::Handle},
-        // After it: what closes and came by the end has done its part, and what came later closes.
-        {"Esc by the end", kEsc, kAfter, Verdict::Drop},
+        // After it: what closes and came before the end has done its part, and what came later closes.
+        {"Esc before the end", kEsc, kAfter, Verdict::Drop},
         {"Esc well before the end", Message(WM_KEYDOWN, VK_ESCAPE, 0, kEnd - 300), kAfter, Verdict::Drop},
+        {"Esc in the tick of the end", Message(WM_KEYDOWN, VK_ESCAPE, 0, kEnd), kAfter, Verdict::Handle},
         {"Esc after the end", Message(WM_KEYDOWN, VK_ESCAPE, 0, kEnd + 1), kAfter, Verdict::Handle},
-        {"Alt+F4 by the end", kAltF4, kAfter, Verdict::Drop},
-        {"the close command by the end", Message(WM_SYSCOMMAND, SC_CLOSE), kAfter, Verdict::Drop},
-        {"WM_CLOSE by the end", Message(WM_CLOSE), kAfter, Verdict::Drop},
-        {"a press on the close box by the end", Message(WM_NCLBUTTONDOWN, HTCLOSE), kAfter, Verdict::Drop},
-        {"a press on Cancel by the end", kPress, With(kAfter, &MessageSnapshot::ForCancel), Verdict::Drop},
+        {"Alt+F4 before the end", kAltF4, kAfter, Verdict::Drop},
+        {"the close command before the end", Message(WM_SYSCOMMAND, SC_CLOSE), kAfter, Verdict::Drop},
+        {"WM_CLOSE before the end", Message(WM_CLOSE), kAfter, Verdict::Drop},
+        {"a press on the close box before the end", Message(WM_NCLBUTTONDOWN, HTCLOSE), kAfter,
+         Verdict::Drop},
+        {"a press on Cancel before the end", kPress, With(kAfter, &MessageSnapshot::ForCancel),
+         Verdict::Drop},
         {"a press on Cancel after the end", Message(WM_LBUTTONDOWN, 0, 0, kEnd + 1),
          With(kAfter, &MessageSnapshot::ForCancel), Verdict::Handle},
-        {"a key by the end", Message(WM_KEYDOWN, '5'), kAfter, Verdict::Handle},
-        {"a press on a control by the end", kPress, With(kAfter, &MessageSnapshot::OnDisabledControl),
+        {"a key before the end", Message(WM_KEYDOWN, '5'), kAfter, Verdict::Handle},
+        {"a press on a control before the end", kPress, With(kAfter, &MessageSnapshot::OnDisabledControl),
          Verdict::Handle},
         {"Esc before any play", kEsc, {.ForDialog = true}, Verdict::Handle},
         // The clock of the messages' times wraps after 49.7 days.

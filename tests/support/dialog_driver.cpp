@@ -250,12 +250,17 @@ void DialogDriver::Press(UINT key) const
     Settle();
 }
 
-void DialogDriver::Press(UINT key, UINT modifier) const
+void SendKeyWith(UINT key, UINT modifier)
 {
     const auto pressed = static_cast<WORD>(key);
     const auto held = static_cast<WORD>(modifier);
     SendInputs({KeyInput(held), KeyInput(pressed), KeyInput(pressed, KEYEVENTF_KEYUP),
                 KeyInput(held, KEYEVENTF_KEYUP)});
+}
+
+void DialogDriver::Press(UINT key, UINT modifier) const
+{
+    SendKeyWith(key, modifier);
     Settle();
 }
 

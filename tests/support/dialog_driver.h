@@ -69,10 +69,12 @@ bool HasClass(HWND window, std::string_view name);
 // Sends the keys for the characters, and returns before they are handled. "\b" is Backspace, "\t" Tab,
 // "\r" Enter and "\x1b" Esc.
 void SendKeys(std::string_view text);
+// Presses the key while the modifier, such as VK_MENU, is held, and returns before they are handled.
+void SendKeyWith(UINT key, UINT modifier);
 // Moves the pointer to the middle of the control, enabled or not, and presses and releases the left button
 // there. Returns before the mouse's messages are handled.
 void SendClick(wnd::WindowRef control);
-// The same at a place on the screen.
+// The same at a place on the screen, such as one on a window's frame.
 void SendClick(POINT spot);
 // The same with the right button.
 void SendRightClick(wnd::WindowRef control);
