@@ -1,6 +1,7 @@
 // What the Paint Effect and Transition dialogs do alike, tried on both.
 #include "dialogs/animated_preview.h"
 #include "dialogs/entry_points.h"
+#include "dialogs/private_messages.h"
 #include "engine/effects/steps.h"
 #include "platform/unique_handle.h"
 #include "tests/dialogs/during_preview.h"
@@ -482,6 +483,39 @@ TYPED_TEST(BothAnimatedDialogs, LeaveKeysForAHostsOwnWindowToItWhileAPreviewPlay
     });
 }
 
+using TransitionPreview = BothAnimatedDialogs<Transition>;
+
+// The click waits for its button, which opens its dialog once the play has ended; the Esc came during the
+// play, and so only stops it, also when the nested dialog's loop reads it.
+TEST_F(TransitionPreview, OnlyStopsOnAnEscBehindAClickThatOpensANestedDialog)
+{
+    constexpr std::pair<const char*, int> kButtons[] = {
+        {"Effect...", 12515}, {"Gradient...", 12502}, {"a colour button", 12506}};
+    // A gradient fill, for which the Gradient button is enabled.
+    params.TransitionStyle = 1000;
+    Confirm([&](DialogDriver& dialog) {
+        for (const auto& [name, id] : kButtons) {
+            SCOPED_TRACE(name);
+            bool nestedStayedOpen = false;
+            DriveDialog(
+                [&] {
+                    DuringEndlessPreview(dialog, [&] {
+                        SendClick(dialog.Item(id));
+                        SendKeys("\x1b");
+                    });
+                    dialog.WaitUntil([&] { return nestedStayedOpen; });
+                    return 0;
+                },
+                [&](DialogDriver& nested) {
+                    nested.Settle();
+                    nestedStayedOpen = nested.IsOpen();
+                    nested.Press(VK_ESCAPE);
+                });
+            EXPECT_TRUE(NoPreviewPlays(dialog));
+        }
+    });
+}
+
 // The key stops the preview and waits for the edit; the Esc or the click behind it still came while it
 // played.
 TYPED_TEST(BothAnimatedDialogs, OnlyStopAPreviewOnAnEscOrCancelThatComesRightBehindAKey)
@@ -580,9 +614,13 @@ TYPED_TEST(BothAnimatedDialogs, LeaveNoGdiObjectBehind)
 // A preview whose play is nothing but its passes, on a dialog that has no window.
 class BarePreview : private AnimatedPreview::Stage {
 public:
-    explicit BarePreview(std::function<void(AnimatedPreview&)> effect) : effect_(std::move(effect)) {}
+    explicit BarePreview(std::function<void(AnimatedPreview&)> effect,
+                         RequestDuringPlay duringPlay = RequestDuringPlay::Restart)
+        : Preview(dialog_, *this, duringPlay), effect_(std::move(effect))
+    {
+    }
 
-    AnimatedPreview Preview{dialog_, *this, RequestDuringPlay::Restart};
+    AnimatedPreview Preview;
 
 private:
     void SetUp() override {}
@@ -594,6 +632,31 @@ private:
     wnd::Dialog dialog_{0, nullptr};
     std::function<void(AnimatedPreview&)> effect_;
 };
+
+// The Paint Effect dialog plays again what was changed during a play; the Transition dialog goes on.
+TEST(AnimatedPreview, StopsAndPlaysAgainOrGoesOnAsTheDialogWantsWhenAskedDuringAPlay)
+{
+    const std::pair<RequestDuringPlay, int> cases[] = {{RequestDuringPlay::Restart, 1},
+                                                       {RequestDuringPlay::Drop, 3}};
+    for (const auto& [duringPlay, passesPlayed] : cases) {
+        int passes = 0;
+        BarePreview bare(
+            [&](AnimatedPreview& preview) {
+                preview.PlayPasses(3, [&](int) {
+                    ++passes;
+                    preview.Want();
+                    return RESULT_SUCCESS;
+                });
+            },
+            duringPlay);
+        bare.Preview.Want();
+        EXPECT_EQ(passes, passesPlayed);
+        // Its request is on its way through the queue.
+        EXPECT_EQ(bare.Preview.CurrentState(), duringPlay == RequestDuringPlay::Restart
+                                                   ? AnimatedPreview::State::Wanted
+                                                   : AnimatedPreview::State::Idle);
+    }
+}
 
 TEST(AnimatedPreview, PlaysThePassesInOrderUntilOneFails)
 {
