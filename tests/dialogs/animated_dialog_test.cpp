@@ -379,6 +379,8 @@ TYPED_TEST(BothAnimatedDialogs, OnlyStopAPreviewOnAltF4OrOnItsCloseBox)
     this->Confirm([&](DialogDriver& dialog) {
         for (const auto& [name, send] : inputs) {
             SCOPED_TRACE(name);
+            // The focus goes back to where it was, and some controls keep Alt+F4 to themselves.
+            dialog.Item(TypeParam::kDelay).Focus();
             this->DuringEndlessPreview(dialog, [&] { send(dialog); });
             dialog.Settle();
             ASSERT_TRUE(dialog.IsOpen());
