@@ -429,6 +429,8 @@ TYPED_TEST(BothAnimatedDialogs, OnlyStopAPreviewOnAnEscWhileItPutsALargePictureB
     // A single step, so that the paint after the wait is the one of the put-back.
     std::tie(this->params.Delay, this->params.Grain) = std::tuple(QueuedAction::kStepDelayMs, 256);
     this->Confirm([&](DialogDriver& dialog) {
+        // An edit, unlike the style's tree or list, leaves Esc to the dialog.
+        dialog.Item(TypeParam::kDelay).Focus();
         dialog.Settle();
         EscInPaint esc(dialog.Item(TypeParam::kPreviewArea));
         dialog.Post(WM_COMMAND, TypeParam::kPreview);
