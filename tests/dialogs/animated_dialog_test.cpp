@@ -14,6 +14,7 @@
 #include <chrono>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -636,6 +637,44 @@ private:
     wnd::Dialog dialog_{0, nullptr};
     std::function<void(AnimatedPreview&)> effect_;
 };
+
+// A window whose edit asks for a play whenever it reports a change.
+class EditParent : public wnd::Window {
+public:
+    explicit EditParent(std::function<void()> onChange) : onChange_(std::move(onChange))
+    {
+        Create("Static", {.Style = WS_POPUP});
+        Edit = wnd::WindowRef(
+            CreateWindowExA(0, "Edit", "", WS_CHILD, 0, 0, 50, 20, Handle(), nullptr, nullptr, nullptr));
+    }
+
+    wnd::WindowRef Edit;
+
+private:
+    bool HandleMessage(wnd::Message& message) override
+    {
+        return wnd::Dispatch(*this, message, wnd::OnCommand(wnd::kAnyId, EN_CHANGE, &EditParent::OnChange));
+    }
+    void OnChange() { onChange_(); }
+
+    std::function<void()> onChange_;
+};
+
+// A message loop in the play may see the control destroyed, and some controls go on using their data after
+// they have notified.
+TEST(AnimatedPreview, PlaysOnceWhenTheControlThatAskedForItHasFinishedItsMessage)
+{
+    std::vector<std::string> events;
+    BarePreview bare([&](AnimatedPreview&) { events.emplace_back("played"); });
+    EditParent parent([&] {
+        bare.Preview.Want();
+        bare.Preview.Want();
+        events.emplace_back("notified");
+    });
+    bare.Preview.WatchControl(parent.Edit);
+    parent.Edit.SetText("7");
+    EXPECT_THAT(events, ElementsAre("notified", "played"));
+}
 
 // The Paint Effect dialog plays again what was changed during a play; the Transition dialog goes on.
 TEST(AnimatedPreview, StopsAndPlaysAgainOrGoesOnAsTheDialogWantsWhenAskedDuringAPlay)
