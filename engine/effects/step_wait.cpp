@@ -37,13 +37,17 @@ UINT StepDeadline::Remaining() const
     return elapsed < milliseconds_ ? milliseconds_ - elapsed : 0;
 }
 
-// Elapsed, rounded down, reaches the milliseconds once the counter has come to milliseconds * frequency /
-// 1000.
+// Elapsed, rounded down, reaches the milliseconds once the counter has passed start + milliseconds *
+// frequency / 1000, rounded up. Divided before it is multiplied, so that no delay and no counter's frequency
+// overflows.
 LONGLONG StepDeadline::RemainingHundredNs() const
 {
-    const LONGLONG left =
-        LONGLONG{milliseconds_} * frequency_ - (CounterNow() - start_) * 1000; // in counts / 1000
-    return left > 0 ? (left * 10'000 + frequency_ - 1) / frequency_ : 0;
+    const LONGLONG seconds = milliseconds_ / 1000, rest = milliseconds_ % 1000;
+    const LONGLONG end = start_ + seconds * frequency_ + (rest * frequency_ + 999) / 1000;
+    const LONGLONG left = end - CounterNow();
+    if (left <= 0) return 0;
+    constexpr LONGLONG kPerSecond = 10'000'000;
+    return left / frequency_ * kPerSecond + ((left % frequency_) * kPerSecond + frequency_ - 1) / frequency_;
 }
 
 void StepDeadline::SpinUntil(UINT remaining) const

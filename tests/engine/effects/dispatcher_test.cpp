@@ -144,4 +144,20 @@ TEST(Delay, IsTheThreadsOwnWaitWhileItHasInstalledOne)
     EXPECT_THAT(ownWaits, ElementsAre(7, 9, 9, 9, 9));
 }
 
+// A wait that sleeps asks for the time left to a tenth of a microsecond, which must neither overflow for the
+// longest delay nor end before the counter says the milliseconds have passed.
+TEST(Delay, TellsTheTimeLeftToTheDeadlineOfAnyLength)
+{
+    constexpr LONGLONG kPerMs = 10'000;
+    for (const UINT milliseconds : {999U, 0xFFFF'FFFFU}) {
+        const StepDeadline deadline(milliseconds);
+        const LONGLONG left = deadline.RemainingHundredNs();
+        EXPECT_LE(left, milliseconds * kPerMs + 1) << milliseconds;
+        EXPECT_GT(left, milliseconds * kPerMs / 2) << milliseconds;
+    }
+    const StepDeadline passed(1);
+    passed.SpinUntil(0);
+    EXPECT_EQ(passed.RemainingHundredNs(), 0);
+}
+
 } // namespace
