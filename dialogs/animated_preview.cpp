@@ -8,6 +8,14 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
+
+namespace {
+
+constexpr LONGLONG kLongestGivenBack = 20'000; // 2 ms in units of 100 ns
+
+} // namespace
+
 AnimatedPreview::AnimatedPreview(wnd::Dialog& dialog, Stage& stage, RequestDuringPlay duringPlay)
     : dialog_(dialog), stage_(stage), duringPlay_(duringPlay)
 {
@@ -85,6 +93,7 @@ void AnimatedPreview::Play()
 void AnimatedPreview::PlayPasses(int maxPass, const std::function<int(int pass)>& paintPass)
 {
     sleep_.emplace();
+    overrun_ = 0;
     {
         const krn::ScopedStatusCallback pump(OnProgress, this);
         const ScopedStepWait wait(WaitAnswering, this);
@@ -104,14 +113,18 @@ int CALLBACK AnimatedPreview::OnProgress(int /*percent*/, void* preview)
 }
 
 // Ends at the same count of the performance counter as the engine's own wait, or at once when the play is to
-// stop, so that the effect's next report ends it. It sleeps all the while, and wakes for messages.
+// stop, so that the effect's next report ends it. It sleeps all the while, and wakes for messages. A timer
+// wakes it a little late, by a fraction of a millisecond, so each wait gives back what the one before ran
+// over: the steps keep their rhythm, and the play its length. A longer overrun is a handler's doing, which
+// the steps do not rush to make up for.
 void CALLBACK AnimatedPreview::WaitAnswering(UINT milliseconds, void* preview)
 {
     auto& self = *static_cast<AnimatedPreview*>(preview);
     const StepDeadline deadline(milliseconds);
-    for (LONGLONG left = deadline.RemainingHundredNs(); left > 0 && self.MayGoOn();
-         left = deadline.RemainingHundredNs())
+    LONGLONG left = deadline.LeftHundredNs() - self.overrun_;
+    for (; left > 0 && self.MayGoOn(); left = deadline.LeftHundredNs() - self.overrun_)
         if (self.sleep_->Sleep(left)) self.HandleWaitingMessages();
+    self.overrun_ = std::clamp(-left, LONGLONG{0}, kLongestGivenBack);
 }
 
 void AnimatedPreview::HandleWaitingMessages()

@@ -106,6 +106,7 @@ private:
     bool insideControl_ = false;
     std::optional<DWORD> lastEnd_;          // by the clock of the messages' times
     std::optional<wnd::MessageWait> sleep_; // for the span of the passes
+    LONGLONG overrun_ = 0;                  // of the last wait, in units of 100 ns
     std::list<WatchedControl> controls_;
     // Wherever the queue is read after a play, also in a dialog that a click given during it opens.
     wnd::ScopedMessageFilter filter_{[this](const MSG& message) { return DropsAfterPlay(message); }};

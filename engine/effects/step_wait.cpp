@@ -40,13 +40,13 @@ UINT StepDeadline::Remaining() const
 // Elapsed, rounded down, reaches the milliseconds once the counter has passed start + milliseconds *
 // frequency / 1000, rounded up. Divided before it is multiplied, so that no delay and no counter's frequency
 // overflows.
-LONGLONG StepDeadline::RemainingHundredNs() const
+LONGLONG StepDeadline::LeftHundredNs() const
 {
     const LONGLONG seconds = milliseconds_ / 1000, rest = milliseconds_ % 1000;
     const LONGLONG end = start_ + seconds * frequency_ + (rest * frequency_ + 999) / 1000;
     const LONGLONG left = end - CounterNow();
-    if (left <= 0) return 0;
     constexpr LONGLONG kPerSecond = 10'000'000;
+    if (left <= 0) return -(-left / frequency_ * kPerSecond + (-left % frequency_) * kPerSecond / frequency_);
     return left / frequency_ * kPerSecond + ((left % frequency_) * kPerSecond + frequency_ - 1) / frequency_;
 }
 

@@ -14,8 +14,9 @@ public:
     UINT Remaining() const;
     // Polls the counter until no more than that is left; with 0, until the deadline has passed.
     void SpinUntil(UINT remaining) const;
-    // In units of 100 ns, rounded up: 0 exactly when Remaining is.
-    LONGLONG RemainingHundredNs() const;
+    // In units of 100 ns, rounded up: 0 or less exactly when Remaining is 0, and below 0 by as much as the
+    // deadline has passed.
+    LONGLONG LeftHundredNs() const;
 
 private:
     UINT Elapsed() const;

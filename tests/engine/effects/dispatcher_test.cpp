@@ -151,13 +151,13 @@ TEST(Delay, TellsTheTimeLeftToTheDeadlineOfAnyLength)
     constexpr LONGLONG kPerMs = 10'000;
     for (const UINT milliseconds : {999U, 0xFFFF'FFFFU}) {
         const StepDeadline deadline(milliseconds);
-        const LONGLONG left = deadline.RemainingHundredNs();
+        const LONGLONG left = deadline.LeftHundredNs();
         EXPECT_LE(left, milliseconds * kPerMs + 1) << milliseconds;
         EXPECT_GT(left, milliseconds * kPerMs / 2) << milliseconds;
     }
     const StepDeadline passed(1);
     passed.SpinUntil(0);
-    EXPECT_EQ(passed.RemainingHundredNs(), 0);
+    EXPECT_LE(passed.LeftHundredNs(), 0);
 }
 
 } // namespace
