@@ -378,8 +378,9 @@ TYPED_TEST(BothAnimatedDialogs, OnlyStopAPreviewOnAltF4OrOnItsCloseBox)
         {"the close box", [](const DialogDriver& dialog) { SendClick(CloseBoxOf(dialog)); }},
     };
     this->Confirm([&](DialogDriver& dialog) {
-        for (const auto& [name, send] : inputs) {
-            SCOPED_TRACE(name);
+        for (const auto& input : inputs) {
+            SCOPED_TRACE(input.first);
+            const auto& send = input.second;
             // The focus goes back to where it was, and some controls keep Alt+F4 to themselves.
             dialog.Item(TypeParam::kDelay).Focus();
             this->DuringEndlessPreview(dialog, [&] { send(dialog); });
@@ -499,8 +500,9 @@ TEST_F(TransitionPreview, OnlyStopsOnAnEscBehindAClickThatOpensANestedDialog)
     // A gradient fill, for which the Gradient button is enabled.
     params.TransitionStyle = 1000;
     Confirm([&](DialogDriver& dialog) {
-        for (const auto& [name, id] : kButtons) {
-            SCOPED_TRACE(name);
+        for (const auto& button : kButtons) {
+            SCOPED_TRACE(button.first);
+            const int id = button.second;
             bool nestedStayedOpen = false;
             DriveDialog(
                 [&] {
