@@ -44,6 +44,7 @@ public:
         virtual void PutPictureBack() = 0;
         // Enables the controls and gives the focus back. Not once the dialog has ended.
         virtual void GiveControlsBack() = 0;
+        // The user holds a control that SetUp would disable, such as a scroll bar's thumb.
         virtual bool HoldsControl() const = 0;
 
     protected:
