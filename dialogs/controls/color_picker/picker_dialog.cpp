@@ -59,7 +59,10 @@ int CQXColorPickerDlg::SetParams(const ColorPickerParams& params)
 
 void CQXColorPickerDlg::GetResult(ColorPickerParams& params) const
 {
-    params.Color = ColorRefOf(CurrentColor());
+    // The picker reads only the low three bytes of the host's colour, so one that still reads the same goes
+    // back as the host gave it, with any flag in its high byte such as that of a palette's index.
+    const COLORREF shown = ColorRefOf(CurrentColor());
+    params.Color = shown == ColorRefOf(RgbOf(params_.Color)) ? params_.Color : shown;
     params.DisplayFlag = ValueFields.Display().Flag;
     if (CurrentModel)
         params.ModelFlag = CurrentModelFlag();
@@ -102,7 +105,7 @@ void CQXColorPickerDlg::OnColorPicked()
 void CQXColorPickerDlg::OnValueChanged()
 {
     const ColorRecord typed = ValueFields.GetColor();
-    ApplyValueFields(typed);
+    SetModelColor(typed);
     heldColor_ = typed;
     UpdateNewColor();
 }
@@ -126,10 +129,12 @@ void CQXColorPickerDlg::OnModelCommand(int command)
     });
     if (!CurrentModel || chosen == models_.end()) return;
     ValueFields.SettleValues();
+    // The colour stays, whatever the new model's space makes of it, and whatever the display shows of it.
+    const ColorRecord color = CurrentColor();
     CurrentModel->Control->Show(false);
     CurrentModel = &*chosen;
-    // The fields' numbers stay the colour, whatever the new model's space makes of them.
-    OnValueChanged();
+    SetModelColor(color);
+    heldColor_ = color;
     CurrentModel->Control->Show();
 }
 
@@ -160,14 +165,14 @@ ColorRecord CQXColorPickerDlg::CurrentColor() const
     return selection.empty() ? RgbColor{} : RgbOf(*ColorList.GetColorAt(selection.front()));
 }
 
-void CQXColorPickerDlg::ApplyValueFields(const ColorRecord& typed)
+void CQXColorPickerDlg::SetModelColor(const ColorRecord& color)
 {
     if (CurrentModel) {
-        // Its report would overwrite what is being typed, with what has been through two conversions.
+        // Its report would overwrite the colour held, with what has been through two conversions.
         CQXColorModel& model = *CurrentModel->Control;
         model.SetNotifyFlags(COLORMODEL_MUTED);
         const ScopeExit unmute([&model] { model.SetNotifyFlags(0); });
-        model.SetColor(typed);
+        model.SetColor(color);
     } else if (ListPalette) {
         ColorList.SelectColor(CQXColorListCtrl::kNoSelection);
     }

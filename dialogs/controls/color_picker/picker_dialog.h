@@ -53,7 +53,8 @@ private:
     void ShowContextMenu();
 
     ColorRecord CurrentColor() const;
-    void ApplyValueFields(const ColorRecord& typed);
+    // The list, which cannot show a typed colour, is left without a selection.
+    void SetModelColor(const ColorRecord& color);
     void ShowDisplay(const ValueDisplay& display);
     void UpdateNewColor();
 
@@ -74,7 +75,8 @@ private:
     std::vector<Model> models_;
     const Model* CurrentModel = nullptr; // none in palette mode, or when the kit offers none
     // The colour as given or typed, which no model's own space may hold exactly, until a model or the list
-    // picks another. Without a model or a list it is the only colour.
+    // picks another. Without a model or a list it is the only colour. A display only shows it: its numbers
+    // become the colour when the user changes one of them.
     std::optional<ColorRecord> heldColor_;
     const ValueDisplay* startingDisplay_ = &ValueDisplays().front();
 

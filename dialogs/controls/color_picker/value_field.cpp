@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -53,7 +54,11 @@ int CQXValueCombo::GetValue() const
     return std::strtol(NumberEdit.Text().c_str(), nullptr, kDecimal);
 }
 
-int CQXValueCombo::GetClampedValue() const { return std::max(range_.Min, std::min(GetValue(), range_.Max)); }
+int CQXValueCombo::SettledValue() const
+{
+    if (NumberEdit.Text().empty()) return range_.Min;
+    return std::max(range_.Min, std::min(GetValue(), range_.Max));
+}
 
 void CQXValueCombo::SetValue(int value)
 {
@@ -70,10 +75,10 @@ void CQXValueCombo::SetValueRange(wnd::Range range)
 void CQXValueCombo::ClampValue()
 {
     if (range_.Contains(GetValue())) return;
-    // Set first, so that the edit's report of its new text is not a second change.
-    CurrentValue = GetClampedValue();
+    // Typing has reported the bound already, unless the range moved under the number.
+    const int reported = std::exchange(CurrentValue, SettledValue());
     SetValue(CurrentValue);
-    Notify(VALUECOMBO_CHANGE);
+    if (CurrentValue != reported) Notify(VALUECOMBO_CHANGE);
 }
 
 bool CQXValueCombo::HandleMessage(wnd::Message& message)
@@ -85,7 +90,9 @@ bool CQXValueCombo::HandleMessage(wnd::Message& message)
         wnd::OnCommand(kEditId, EN_CHANGE, &CQXValueCombo::OnEditChange),
         wnd::OnNotify(kEditId, NUMEDIT_KILLFOCUS, &CQXValueCombo::OnEditKillFocus),
         wnd::OnNotify(kSpinId, SPIN_RELEASE, &CQXValueCombo::OnSpinRelease),
-        wnd::OnNotify(kSpinId, SPIN_SETFOCUS, &CQXValueCombo::OnSpinSetFocus));
+        wnd::OnNotify(kSpinId, SPIN_SETFOCUS, &CQXValueCombo::OnSpinSetFocus),
+        wnd::OnNotify(kSpinId, UDN_DELTAPOS, &CQXValueCombo::OnSpinStep),
+        wnd::On<WM_HELP>(&CQXValueCombo::OnHelp));
 }
 
 void CQXValueCombo::OnAttached()
@@ -128,10 +135,12 @@ void CQXValueCombo::OnKillFocus()
     Default();
 }
 
+// The number that leaving would give is reported while the text is still beyond the range or empty, so that
+// what the parent shows of it is what it ends as.
 void CQXValueCombo::OnEditChange()
 {
-    const int value = GetValue();
-    if (value == CurrentValue || !range_.Contains(value)) return;
+    const int value = SettledValue();
+    if (value == CurrentValue) return;
     CurrentValue = value;
     Notify(VALUECOMBO_CHANGE);
 }
@@ -140,8 +149,9 @@ void CQXValueCombo::SettleValue()
 {
     ClampValue();
     // A lone minus, a pasted "1-2" or leading zeros read as a number that the text does not show.
+    // The spin's position too, which the up-down control read as 0 from the empty text.
     if (const std::string text = NumberEdit.Text(); text.empty())
-        NumberEdit.SetIntValue(range_.Min);
+        SetValue(range_.Min);
     else if (text != std::to_string(GetValue()))
         SetValue(GetValue());
     // Enter can end the dialog while the spin is still held, and its number would never be reported.
@@ -152,6 +162,33 @@ void CQXValueCombo::OnEditKillFocus()
 {
     SettleValue();
     Notify(VALUECOMBO_EDITEND);
+}
+
+// The spin's press and drag read its position, which the up-down control takes from the text only while that
+// is a number in range.
+void CQXValueCombo::OnSpinSetFocus()
+{
+    SettleValue();
+    NumberEdit.Focus();
+}
+
+// An arrow key or a press steps from the position; a text beyond the range left it at the last number that
+// was in range.
+LRESULT CQXValueCombo::OnSpinStep()
+{
+    SettleValue();
+    return 0;
+}
+
+// The parent knows the field by its own id; the edit's and the spin's are the same in every field.
+bool CQXValueCombo::OnHelp(const HELPINFO& info)
+{
+    HELPINFO ours = info;
+    if (info.iContextType == HELPINFO_WINDOW) {
+        ours.iCtrlId = Id();
+        ours.hItemHandle = Handle();
+    }
+    return Parent().Send(WM_HELP, 0, &ours) != 0;
 }
 
 void CQXValueCombo::OnSpinRelease()

@@ -31,7 +31,9 @@ public:
 
     // What is typed, in range or not. A text without digits is 0.
     int GetValue() const;
-    int GetClampedValue() const;
+    // What leaving the edit would make of the text: the number clamped, and the minimum for an empty one. A
+    // change of it is reported at once, while the text stays as typed.
+    int SettledValue() const;
     void SetValue(int value);
     void SetValueRange(wnd::Range range);
     void ClampValue();
@@ -55,7 +57,9 @@ private:
     void OnEditChange();
     void OnEditKillFocus();
     void OnSpinRelease();
-    void OnSpinSetFocus() { NumberEdit.Focus(); }
+    void OnSpinSetFocus();
+    LRESULT OnSpinStep();
+    bool OnHelp(const HELPINFO& info);
 
     // The margin is left free to the right of the spin.
     bool CreateChildren(int margin);
@@ -65,7 +69,7 @@ private:
     void Report(UINT code);
 
     wnd::Range range_{};
-    int CurrentValue = 0; // the last that was in range
+    int CurrentValue = 0; // the settled value of the text, as last reported
     UINT NotifyFlags = 0;
     bool changeHeldBack_ = false; // while the spin was pressed
     SIZE spinSize_{};

@@ -56,7 +56,7 @@ void ValueRow::SetDisplay(const ValueDisplay& display, const ColorRecord& color)
 ColorRecord ValueRow::GetColor() const
 {
     ColorValues values{};
-    std::ranges::transform(fields_, values.begin(), &CQXValueCombo::GetClampedValue);
+    std::ranges::transform(fields_, values.begin(), &CQXValueCombo::SettledValue);
     return display_->ColorOf(values);
 }
 

@@ -18,7 +18,8 @@ public:
     const ValueDisplay& Display() const { return *display_; }
     void SetDisplay(const ValueDisplay& display, const ColorRecord& color);
 
-    // A number that is typed beyond its range counts as the nearer bound.
+    // What leaving each field would make of its text: a number beyond its range is the nearer bound, and an
+    // empty field the minimum.
     ColorRecord GetColor() const;
     void SetColor(const ColorRecord& color);
     // Puts each number typed beyond its range at the nearer bound, the minimum into an empty field and the
