@@ -199,7 +199,7 @@ TEST_F(HeldColor, ADisplayOnlyShowsTheColorThatAModelThenTakesOver)
 // The kit's spaces round each other's colours differently, so chance finds the roads that change one.
 TEST_F(HeldColor, NoRandomRoadChangesTheColorTyped)
 {
-    constexpr int kRoads = 40;
+    constexpr int kRoads = 64;
     std::mt19937 dice(2027);
     const auto roll = [&dice](int low, int high) { return std::uniform_int_distribution(low, high)(dice); };
     std::vector<std::array<wnd::Range, 4>> ranges(std::size(kDisplays));
@@ -214,8 +214,9 @@ TEST_F(HeldColor, NoRandomRoadChangesTheColorTyped)
         Road road{.Display = roll(0, static_cast<int>(std::size(kDisplays)) - 1)};
         for (int field = 0; field < kDisplays[road.Display].Count; ++field)
             road.Typed[field] = roll(ranges[road.Display][field].Min, ranges[road.Display][field].Max);
-        for (int step = roll(1, 3); step > 0; --step)
-            road.Steps += roll(0, 1) ? char('0' + roll(0, 6)) : "rhckls"[roll(0, 5)];
+        // A display and a model, as the user who looks at the numbers first and then picks.
+        road.Steps = {"rhckls"[roll(0, 5)], char('0' + roll(0, 6))};
+        if (roll(0, 1)) road.Steps += roll(0, 1) ? char('0' + roll(0, 6)) : "rhckls"[roll(0, 5)];
         params.ModelFlag = 0x10U << roll(0, 6);
         Follow(road);
     }
