@@ -136,18 +136,27 @@ TEST_F(ValueField, LimitsItsTextByItsRange)
     }
 }
 
-TEST_F(ValueField, ReportsNumbersInRangeAndClampsTheRestWhenItIsLeft)
+// The text stays as typed until the field is left.
+TEST_F(ValueField, ReportsWhatLeavingWouldGiveAsItIsTypedAndClampsTheTextWhenLeft)
 {
     EXPECT_EQ(edit.Text(), "128");
-    TypeOverAndLeave("300");
+    edit.Focus();
+    edit.SelectAll();
+    Type("300");
+    EXPECT_EQ(edit.Text(), "300");
+    EXPECT_THAT(TakeReports(), ElementsAre(Report{kChange, 3}, Report{kChange, 30}, Report{kChange, 255}));
+    host.Focus();
     EXPECT_EQ(edit.Text(), "255");
-    EXPECT_THAT(TakeReports(), ElementsAre(Report{kChange, 3}, Report{kChange, 30}, Report{kChange, 255},
-                                           Report{kEditEnd, 255}));
+    EXPECT_THAT(TakeReports(), ElementsAre(Report{kEditEnd, 255}));
 
     field.SetValueRange({10, 255});
-    TypeOverAndLeave("\b");
+    edit.Focus();
+    edit.SelectAll();
+    Type("\b");
+    EXPECT_THAT(TakeReports(), ElementsAre(Report{kChange, 10}));
+    host.Focus();
     EXPECT_EQ(edit.Text(), "10");
-    EXPECT_THAT(TakeReports(), ElementsAre(Report{kChange, 10}, Report{kEditEnd, 10}));
+    EXPECT_THAT(TakeReports(), ElementsAre(Report{kEditEnd, 10}));
 
     field.SetNotifyFlags(1);
     TypeOverAndLeave("300");
