@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <random>
 #include <sstream>
@@ -64,16 +65,11 @@ constexpr Display kDisplays[] = {
          return Converted<HlsColor>(DkHlsToRgb, {.Hue = n[0], .Lightness = n[1], .Saturation = n[2]});
      }},
 };
-constexpr int kRgb = 0;
-constexpr int kHsb = 1;
-constexpr int kCmy = 2;
-constexpr int kCmyk = 3;
-constexpr int kLab = 4;
-constexpr int kHls = 5;
+// Their places in the table.
+enum { kRgb, kHsb, kCmy, kCmyk, kLab, kHls };
 
 // The models in the order of the context menu, by their control ids.
 constexpr int kModelIds[] = {5000, 5001, 5002, 5003, 5005, 5004, 5006};
-constexpr int kWheel = 2;
 
 // Keys wait in the queue behind a click, and so reach the menu that the click opens.
 void SendVirtualKeys(const std::vector<WORD>& keys)
@@ -184,6 +180,25 @@ protected:
         });
         EXPECT_EQ(params.Color, expected);
     }
+
+    // Types the text into a field of the display and then does the rest. The field then shows `shows`, and
+    // the swatch and OK give the display's colour with that field at `number` and the others as they were.
+    void ExpectNumber(int display, int field, std::string_view text,
+                      const std::function<void(DialogDriver&)>& rest, std::string_view shows, int number)
+    {
+        COLORREF expected = 0;
+        Run([&](DialogDriver& picker) {
+            ChooseDisplay(picker, display);
+            Numbers numbers = Shown(picker);
+            numbers[field] = number;
+            expected = kDisplays[display].ColorOf(numbers);
+            Type(picker, field, text);
+            rest(picker);
+            EXPECT_EQ(FieldText(picker, field), shows);
+            EXPECT_EQ(Swatch(picker, 3317), expected);
+        });
+        EXPECT_EQ(params.Color, expected);
+    }
 };
 
 TEST_F(HeldColor, ADisplayOnlyShowsTheColorThatAModelThenTakesOver)
@@ -236,20 +251,10 @@ TEST_F(HeldColor, TheSwatchShowsWhatOkGivesWhileAFieldIsPastItsRangeOrEmpty)
     };
     params.Color = RGB(90, 140, 40);
     for (const auto& typing : kCases) {
-        const Display& display = kDisplays[typing.Display];
         SCOPED_TRACE(testing::Message()
-                     << display.Name << ' ' << typing.Field << " \"" << typing.Text << '"');
-        COLORREF expected = 0;
-        Run([&](DialogDriver& picker) {
-            ChooseDisplay(picker, typing.Display);
-            Numbers numbers = Shown(picker);
-            numbers[typing.Field] = typing.Number;
-            expected = display.ColorOf(numbers);
-            Type(picker, typing.Field, typing.Text);
-            EXPECT_EQ(FieldText(picker, typing.Field), typing.Text);
-            EXPECT_EQ(Swatch(picker, 3317), expected);
-        });
-        EXPECT_EQ(params.Color, expected);
+                     << kDisplays[typing.Display].Name << ' ' << typing.Field << " \"" << typing.Text << '"');
+        ExpectNumber(
+            typing.Display, typing.Field, typing.Text, [](DialogDriver&) {}, typing.Text, typing.Number);
     }
 }
 
@@ -270,31 +275,21 @@ TEST_F(HeldColor, ASpinStepsFromTheNumberThatLeavingTheFieldWouldGive)
     };
     params.Color = RGB(10, 20, 30);
     for (const auto& stepping : kCases) {
-        const Display& display = kDisplays[stepping.Display];
-        SCOPED_TRACE(testing::Message() << display.Name << ' ' << stepping.Field << " \"" << stepping.Text
-                                        << '"' << (stepping.Means == By::Key ? " by key" : " by arrow"));
-        COLORREF expected = 0;
-        Run([&](DialogDriver& picker) {
-            ChooseDisplay(picker, stepping.Display);
-            Numbers numbers = Shown(picker);
-            numbers[stepping.Field] = stepping.Stepped;
-            expected = display.ColorOf(numbers);
-            Type(picker, stepping.Field, stepping.Text);
-            if (stepping.Means == By::Key) {
-                picker.Press(stepping.Direction);
-            } else {
-                const auto spin = Field(picker, stepping.Field).Item(1001);
-                const RECT area = spin.ClientRect();
-                const POINT arrow =
-                    spin.ToScreen({area.right / 2, stepping.Direction == VK_UP ? 2 : area.bottom - 3});
-                SendMouse(arrow, MOUSEEVENTF_LEFTDOWN);
-                SendMouse(arrow, MOUSEEVENTF_LEFTUP);
-                picker.Settle();
-            }
-            EXPECT_EQ(FieldText(picker, stepping.Field), std::to_string(stepping.Stepped));
-            EXPECT_EQ(Swatch(picker, 3317), expected);
-        });
-        EXPECT_EQ(params.Color, expected);
+        SCOPED_TRACE(testing::Message()
+                     << kDisplays[stepping.Display].Name << ' ' << stepping.Field << " \"" << stepping.Text
+                     << '"' << (stepping.Means == By::Key ? " by key" : " by arrow"));
+        const auto step = [&stepping](DialogDriver& picker) {
+            if (stepping.Means == By::Key) return picker.Press(stepping.Direction);
+            const auto spin = Field(picker, stepping.Field).Item(1001);
+            const RECT area = spin.ClientRect();
+            const POINT arrow =
+                spin.ToScreen({area.right / 2, stepping.Direction == VK_UP ? 2 : area.bottom - 3});
+            SendMouse(arrow, MOUSEEVENTF_LEFTDOWN);
+            SendMouse(arrow, MOUSEEVENTF_LEFTUP);
+            picker.Settle();
+        };
+        ExpectNumber(stepping.Display, stepping.Field, stepping.Text, step, std::to_string(stepping.Stepped),
+                     stepping.Stepped);
     }
 }
 
