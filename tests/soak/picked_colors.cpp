@@ -17,6 +17,7 @@ namespace {
 constexpr UINT kColorChanged = 1;
 constexpr int kFieldEditId = 1000;
 constexpr int kMostLevel = 255;
+constexpr COLORREF kReadBytes = 0xFFFFFF; // of red, green and blue
 
 constexpr std::array kLabelIds{IDC_PICKER_LABEL_1, IDC_PICKER_LABEL_2, IDC_PICKER_LABEL_3,
                                IDC_PICKER_LABEL_4};
@@ -41,8 +42,16 @@ std::optional<int> LevelIn(std::string_view text)
     return level;
 }
 
+COLORREF MiddleOf(wnd::WindowRef swatch)
+{
+    const POINT middle = gdi::Centre(swatch.ClientRect());
+    return GetPixel(gdi::ClientDcOf(swatch.Handle()).get(), middle.x, middle.y);
+}
+
 std::string Described(COLORREF color)
 {
+    if (color > kReadBytes)
+        return "flags " + std::to_string(color >> 24) + " on " + Described(color & kReadBytes);
     return std::to_string(GetRValue(color)) + ", " + std::to_string(GetGValue(color)) + ", " +
            std::to_string(GetBValue(color));
 }
@@ -71,6 +80,8 @@ LRESULT CALLBACK PickedColors::OnSentMessage(int code, WPARAM wParam, LPARAM lPa
     const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
     if (code == HC_ACTION && watching && watching->closing_ && sent.message == WM_NOTIFY)
         watching->OnColorChanged(*reinterpret_cast<const NMHDR*>(sent.lParam));
+    if (code == HC_ACTION && watching && sent.message == WM_COMMAND && LOWORD(sent.wParam) == IDOK)
+        watching->OnOk(wnd::WindowRef(sent.hwnd));
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
@@ -80,14 +91,21 @@ LRESULT CALLBACK PickedColors::OnTakenMessage(int code, WPARAM wParam, LPARAM lP
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
+// A held spin keeps its change back until it is released, and OK then takes it.
+void PickedColors::OnOk(wnd::WindowRef window)
+{
+    if (IsPicker(window) && !GetCapture()) swatchAtOk_ = MiddleOf(window.Item(IDC_PICKER_NEW_COLOR));
+}
+
 // It still shows, above its owner, as it was when it closed.
 void PickedColors::OnDestroy(wnd::WindowRef window)
 {
     if (!IsPicker(window)) return;
     const wnd::WindowRef swatch = window.Item(IDC_PICKER_NEW_COLOR);
-    const POINT middle = gdi::Centre(swatch.ClientRect());
-    Shown shown{.Swatch = GetPixel(gdi::ClientDcOf(swatch.Handle()).get(), middle.x, middle.y)};
+    Shown shown{.Swatch = MiddleOf(swatch), .SwatchAtOk = std::exchange(swatchAtOk_, std::nullopt)};
     if (shown.Swatch == CLR_INVALID || !swatch.IsShown()) return;
+    if (const wnd::WindowRef old = window.Item(IDC_PICKER_OLD_COLOR); old.IsShown())
+        shown.OldSwatch = MiddleOf(old);
 
     constexpr std::array<std::string_view, kFieldIds.size()> kRgbLabels{"&R:", "&G:", "&B:", ""};
     std::array<std::optional<int>, kFieldIds.size()> levels;
@@ -108,8 +126,14 @@ void PickedColors::OnColorChanged(const NMHDR& header)
     if (header.code != kColorChanged || !HasClass(header.hwndFrom, "Button")) return;
     const Shown shown = *std::exchange(closing_, std::nullopt);
     const COLORREF given = reinterpret_cast<const ValueNotify&>(header).Value;
+    // A flag in the high byte, such as that of a palette's index, stays only on a colour left as it came.
+    const COLORREF read = given & kReadBytes;
+    const bool flagKept = read == given || !shown.OldSwatch || shown.OldSwatch == read;
     ++count_;
-    if (given == shown.Swatch && (!shown.InRgb || shown.Numbers == given)) return;
+    const bool okAsShown = !shown.SwatchAtOk || shown.SwatchAtOk == read;
+    if (read == shown.Swatch && okAsShown && flagKept && (!shown.InRgb || shown.Numbers == read)) return;
     differences_.push_back("The picker gave back " + Described(given) + ", its swatch showed " +
-                           Described(shown.Swatch) + " and its fields " + shown.Fields);
+                           Described(shown.Swatch) +
+                           (okAsShown ? "" : " and before OK " + Described(*shown.SwatchAtOk)) +
+                           " and its fields " + shown.Fields);
 }

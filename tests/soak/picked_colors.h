@@ -27,6 +27,10 @@ public:
 private:
     struct Shown {
         COLORREF Swatch;
+        // Before the picker handled its OK, which settles the fields; none while the mouse was held.
+        std::optional<COLORREF> SwatchAtOk;
+        // The host's colour as the picker reads it, without the flags of its high byte.
+        std::optional<COLORREF> OldSwatch;
         // The fields show the RGB display, whose numbers are the colour itself.
         bool InRgb = false;
         // Those of the first three fields, when each is a level from 0 to 255.
@@ -37,12 +41,14 @@ private:
     static LRESULT CALLBACK OnWindowEvent(int code, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK OnSentMessage(int code, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK OnTakenMessage(int code, WPARAM wParam, LPARAM lParam);
+    void OnOk(wnd::WindowRef window);
     void OnDestroy(wnd::WindowRef window);
     void OnColorChanged(const NMHDR& header);
 
     // From the picker's end until the button that opened it has told its dialog, or until the thread takes
     // its next message, which comes only after a Cancel.
     std::optional<Shown> closing_;
+    std::optional<COLORREF> swatchAtOk_;
     std::vector<std::string> differences_;
     int count_ = 0;
     UniqueHandle<HHOOK, UnhookWindowsHookEx> windowEvents_;
