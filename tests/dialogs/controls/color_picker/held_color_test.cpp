@@ -260,7 +260,7 @@ TEST_F(HeldColor, TheSwatchShowsWhatOkGivesWhileAFieldIsPastItsRangeOrEmpty)
 
 TEST_F(HeldColor, ASpinStepsFromTheNumberThatLeavingTheFieldWouldGive)
 {
-    enum class By { Key, Arrow };
+    enum class By { Key, Arrow, Drag };
     constexpr struct {
         int Display;
         int Field;
@@ -269,23 +269,30 @@ TEST_F(HeldColor, ASpinStepsFromTheNumberThatLeavingTheFieldWouldGive)
         By Means;
         int Stepped;
     } kCases[] = {
-        {kRgb, 1, "300", VK_DOWN, By::Key, 254},   {kRgb, 1, "300", VK_DOWN, By::Arrow, 254},
-        {kRgb, 0, "300", VK_UP, By::Key, 255},     {kLab, 1, "", VK_UP, By::Key, -127},
-        {kLab, 2, "-200", VK_UP, By::Arrow, -127}, {kHsb, 0, "999", VK_DOWN, By::Arrow, 359},
+        {kRgb, 1, "300", VK_DOWN, By::Key, 254},
+        {kRgb, 1, "300", VK_DOWN, By::Arrow, 254},
+        {kRgb, 0, "300", VK_UP, By::Key, 255},
+        {kLab, 1, "", VK_UP, By::Key, -127},
+        {kLab, 2, "-200", VK_UP, By::Arrow, -127},
+        {kHsb, 0, "999", VK_DOWN, By::Arrow, 359},
+        // A press between the arrows, released where it was, keeps the number that it starts from.
+        {kRgb, 2, "300", 0, By::Drag, 255},
     };
     params.Color = RGB(10, 20, 30);
     for (const auto& stepping : kCases) {
         SCOPED_TRACE(testing::Message()
                      << kDisplays[stepping.Display].Name << ' ' << stepping.Field << " \"" << stepping.Text
-                     << '"' << (stepping.Means == By::Key ? " by key" : " by arrow"));
+                     << '"' << " by " << static_cast<int>(stepping.Means));
         const auto step = [&stepping](DialogDriver& picker) {
             if (stepping.Means == By::Key) return picker.Press(stepping.Direction);
             const auto spin = Field(picker, stepping.Field).Item(1001);
             const RECT area = spin.ClientRect();
-            const POINT arrow =
-                spin.ToScreen({area.right / 2, stepping.Direction == VK_UP ? 2 : area.bottom - 3});
-            SendMouse(arrow, MOUSEEVENTF_LEFTDOWN);
-            SendMouse(arrow, MOUSEEVENTF_LEFTUP);
+            const int along = stepping.Means == By::Drag    ? area.bottom / 2
+                              : stepping.Direction == VK_UP ? 2
+                                                            : area.bottom - 3;
+            const POINT press = spin.ToScreen({area.right / 2, along});
+            SendMouse(press, MOUSEEVENTF_LEFTDOWN);
+            SendMouse(press, MOUSEEVENTF_LEFTUP);
             picker.Settle();
         };
         ExpectNumber(stepping.Display, stepping.Field, stepping.Text, step, std::to_string(stepping.Stepped),
