@@ -148,8 +148,8 @@ void CQXValueCombo::OnEditChange()
 void CQXValueCombo::SettleValue()
 {
     ClampValue();
-    // A lone minus, a pasted "1-2" or leading zeros read as a number that the text does not show.
-    // The spin's position too, which the up-down control read as 0 from the empty text.
+    // A lone minus, a pasted "1-2" or leading zeros read as a number that the text does not show. The spin
+    // takes the minimum too, since the up-down control read the empty text as 0.
     if (const std::string text = NumberEdit.Text(); text.empty())
         SetValue(range_.Min);
     else if (text != std::to_string(GetValue()))

@@ -69,7 +69,7 @@ private:
     void Report(UINT code);
 
     wnd::Range range_{};
-    int CurrentValue = 0; // the settled value of the text, as last reported
+    int CurrentValue = 0; // what leaving would make of the text, when it last changed
     UINT NotifyFlags = 0;
     bool changeHeldBack_ = false; // while the spin was pressed
     SIZE spinSize_{};
