@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -67,6 +66,18 @@ constexpr Display kDisplays[] = {
 };
 // Their places in the table.
 enum { kRgb, kHsb, kCmy, kCmyk, kLab, kHls };
+
+int DisplayWithKey(char key)
+{
+    for (int display = 0; display < static_cast<int>(std::size(kDisplays)); ++display)
+        if (kDisplays[display].Key == key) return display;
+    throw std::invalid_argument("No display has that key");
+}
+
+char RandomDisplayKey(std::mt19937& dice)
+{
+    return kDisplays[std::uniform_int_distribution<std::size_t>(0, std::size(kDisplays) - 1)(dice)].Key;
+}
 
 // The models in the order of the context menu, by their control ids.
 constexpr int kModelIds[] = {5000, 5001, 5002, 5003, 5005, 5004, 5006};
@@ -171,7 +182,7 @@ protected:
                 if (step >= '0' && step <= '9')
                     ChooseModel(picker, step - '0');
                 else
-                    ChooseDisplay(picker, static_cast<int>(std::string_view("rhckls").find(step)));
+                    ChooseDisplay(picker, DisplayWithKey(step));
                 EXPECT_EQ(Swatch(picker, 3317), expected);
             }
             ChooseDisplay(picker, road.Display);
@@ -230,8 +241,8 @@ TEST_F(HeldColor, NoRandomRoadChangesTheColorTyped)
         for (int field = 0; field < kDisplays[road.Display].Count; ++field)
             road.Typed[field] = roll(ranges[road.Display][field].Min, ranges[road.Display][field].Max);
         // A display and a model, as the user who looks at the numbers first and then picks.
-        road.Steps = {"rhckls"[roll(0, 5)], char('0' + roll(0, 6))};
-        if (roll(0, 1)) road.Steps += roll(0, 1) ? char('0' + roll(0, 6)) : "rhckls"[roll(0, 5)];
+        road.Steps = {RandomDisplayKey(dice), char('0' + roll(0, 6))};
+        if (roll(0, 1)) road.Steps += roll(0, 1) ? char('0' + roll(0, 6)) : RandomDisplayKey(dice);
         params.ModelFlag = 0x10U << roll(0, 6);
         Follow(road);
     }
@@ -326,7 +337,7 @@ TEST_F(HeldColor, AColorLeftAloneComesBackAsTheHostGaveIt)
                 } else if (step >= '0' && step <= '9') {
                     ChooseModel(picker, step - '0');
                 } else {
-                    ChooseDisplay(picker, static_cast<int>(std::string_view("rhckls").find(step)));
+                    ChooseDisplay(picker, DisplayWithKey(step));
                 }
             }
             if (road.Back == road.Given) {
