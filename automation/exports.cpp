@@ -3,7 +3,7 @@
 #include "automation/main_object.h"
 #include "automation/registration.h"
 #include "automation/settings_objects.h"
-#include "dialogs/thread_start.h"
+#include "dialogs/start/thread_start.h"
 #include "resources/server_ids.h"
 
 #include <olectl.h>

@@ -4,7 +4,7 @@
 #include "automation/font_conversion.h"
 #include "automation/settings_objects.h"
 #include "automation/status_report.h"
-#include "dialogs/entry_points.h"
+#include "dialogs/start/entry_points.h"
 #include "platform/scoped_value.h"
 
 #include <functional>

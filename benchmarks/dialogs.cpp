@@ -3,7 +3,7 @@
 #include "benchmarks/tree_yardstick.h"
 #include "dialogs/controls/color_button.h"
 #include "dialogs/effect_dialog.h"
-#include "dialogs/entry_points.h"
+#include "dialogs/start/entry_points.h"
 #include "libraries/kernel/owners.h"
 #include "platform/gdi/handles.h"
 #include "platform/window/module.h"

@@ -1,7 +1,7 @@
 #include "benchmarks/preview_answer.h"
 
 #include "benchmarks/measure.h"
-#include "dialogs/entry_points.h"
+#include "dialogs/start/entry_points.h"
 #include "libraries/kernel/owners.h"
 #include "resources/effect_dialog_ids.h"
 #include "resources/transition_dialog_ids.h"

@@ -1,5 +1,5 @@
 #include "benchmarks/measure.h"
-#include "dialogs/animated_preview.h"
+#include "dialogs/preview/animated_preview.h"
 #include "engine/effects/steps.h"
 #include "libraries/result_codes.h"
 

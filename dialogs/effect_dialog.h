@@ -1,9 +1,9 @@
 // The Paint Effect dialog. It edits its record in place, so Cancel keeps what was changed.
 #pragma once
 
-#include "dialogs/animated_dialog.h"
 #include "dialogs/controls/image_viewer.h"
 #include "dialogs/dialog_params.h"
+#include "dialogs/preview/animated_dialog.h"
 #include "engine/bitmap_object.h"
 
 #include <windows.h>

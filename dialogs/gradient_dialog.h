@@ -2,7 +2,7 @@
 #pragma once
 
 #include "dialogs/dialog_params.h"
-#include "dialogs/option_dialog.h"
+#include "dialogs/frame/option_dialog.h"
 
 #include <windows.h>
 

@@ -1,10 +1,10 @@
 #include "dialogs/transition_dialog.h"
 
-#include "dialogs/control_layout.h"
 #include "dialogs/controls/kit_texts.h"
 #include "dialogs/effect_dialog.h"
+#include "dialogs/frame/control_layout.h"
 #include "dialogs/gradient_dialog.h"
-#include "dialogs/preview_backdrop.h"
+#include "dialogs/preview/preview_backdrop.h"
 #include "engine/effect_front_ends.h"
 #include "engine/gradient_painter.h"
 #include "libraries/dialog_kit/dialog_kit.h"

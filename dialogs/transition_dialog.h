@@ -2,8 +2,8 @@
 // place, so Cancel keeps what was changed.
 #pragma once
 
-#include "dialogs/animated_dialog.h"
 #include "dialogs/dialog_params.h"
+#include "dialogs/preview/animated_dialog.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 #include "dialogs/controls/color_button.h"
 
-#include "dialogs/controls/color_picker/picker_dialog.h"
+#include "dialogs/color_picker/picker_dialog.h"
 #include "platform/gdi/frames.h"
 #include "platform/gdi/palettes.h"
 #include "platform/scope_exit.h"

@@ -1,8 +1,8 @@
 // A button that shows a colour, and lets the user choose another when it is clicked.
 #pragma once
 
+#include "dialogs/color_picker/picker_params.h"
 #include "dialogs/controls/bitmap_button.h"
-#include "dialogs/controls/color_picker/picker_params.h"
 #include "dialogs/controls/value_notify.h"
 #include "dialogs/help_callback.h"
 

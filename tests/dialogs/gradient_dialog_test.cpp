@@ -1,6 +1,6 @@
 #include "dialogs/controls/kit_texts.h"
-#include "dialogs/entry_points.h"
 #include "dialogs/gradient_dialog.h"
+#include "dialogs/start/entry_points.h"
 #include "engine/gradient_painter.h"
 #include "resources/gradient_dialog_ids.h"
 #include "tests/dialogs/option_dialog_fixture.h"

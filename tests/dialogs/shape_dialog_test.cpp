@@ -1,5 +1,5 @@
 #include "dialogs/controls/kit_texts.h"
-#include "dialogs/entry_points.h"
+#include "dialogs/start/entry_points.h"
 #include "engine/shape_painter.h"
 #include "resources/shape_dialog_ids.h"
 #include "tests/dialogs/image_browsing.h"

@@ -1,5 +1,5 @@
 #include "dialogs/controls/kit_texts.h"
-#include "dialogs/entry_points.h"
+#include "dialogs/start/entry_points.h"
 #include "engine/text_painter.h"
 #include "platform/gdi/handles.h"
 #include "resources/text_dialog_ids.h"

@@ -1,10 +1,10 @@
 #include "dialogs/controls/kit_texts.h"
-#include "dialogs/entry_points.h"
+#include "dialogs/start/entry_points.h"
 #include "resources/effect_dialog_ids.h"
 #include "resources/gradient_dialog_ids.h"
 #include "resources/transition_dialog_ids.h"
-#include "tests/dialogs/during_preview.h"
 #include "tests/dialogs/option_dialog_fixture.h"
+#include "tests/dialogs/preview/during_preview.h"
 #include "tests/support/allocation_failure.h"
 #include "tests/support/live_objects.h"
 

@@ -1,0 +1,83 @@
+#include "dialogs/color_picker/value_row.h"
+
+#include "platform/scope_exit.h"
+#include "resources/color_picker_ids.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kLabelIds[kValueCount] = {IDC_PICKER_LABEL_1, IDC_PICKER_LABEL_2, IDC_PICKER_LABEL_3,
+                                        IDC_PICKER_LABEL_4};
+
+// A disabled control that kept the focus would leave the keyboard dead.
+void EnableField(wnd::WindowRef field, bool enable)
+{
+    if (!enable && IsChild(field.Handle(), GetFocus())) field.Parent().Send(WM_NEXTDLGCTL);
+    field.Enable(enable);
+}
+
+} // namespace
+
+auto ValueRow::Mute()
+{
+    SetNotifyFlags(VALUECOMBO_HOLD_WHILE_SPINNING | VALUECOMBO_MUTED);
+    return ScopeExit([this] { SetNotifyFlags(VALUECOMBO_HOLD_WHILE_SPINNING); });
+}
+
+void ValueRow::Bind(wnd::DataExchange& exchange)
+{
+    for (int index = 0; index < kValueCount; ++index)
+        exchange.Control(IDC_PICKER_FIELD_1 + index, fields_[index]);
+}
+
+void ValueRow::Show(bool show) const
+{
+    for (int index = 0; index < kValueCount; ++index) {
+        Label(index).Show(show);
+        fields_[index].Show(show);
+    }
+}
+
+void ValueRow::SetDisplay(const ValueDisplay& display, const ColorRecord& color)
+{
+    display_ = &display;
+    const auto muted = Mute();
+    const ColorValues values = display.ValuesOf(color);
+    for (int index = 0; index < kValueCount; ++index) {
+        const DisplayComponent& component = display.Components[index];
+        EnableField(fields_[index], component.Label && !readOnly_);
+        fields_[index].SetValueRange(component.Range());
+        fields_[index].SetValue(values[index]);
+        Label(index).SetText(component.Label ? component.Label : "");
+    }
+}
+
+ColorRecord ValueRow::GetColor() const
+{
+    ColorValues values{};
+    std::ranges::transform(fields_, values.begin(), &CQXValueCombo::SettledValue);
+    return display_->ColorOf(values);
+}
+
+void ValueRow::SetColor(const ColorRecord& color)
+{
+    const auto muted = Mute();
+    const ColorValues values = display_->ValuesOf(color);
+    for (int index = 0; index < kValueCount; ++index)
+        fields_[index].SetValue(values[index]);
+}
+
+void ValueRow::SettleValues()
+{
+    for (CQXValueCombo& field : fields_)
+        field.SettleValue();
+}
+
+wnd::WindowRef ValueRow::Label(int index) const { return fields_[index].Parent().Item(kLabelIds[index]); }
+
+void ValueRow::SetNotifyFlags(UINT flags)
+{
+    for (CQXValueCombo& field : fields_)
+        field.SetNotifyFlags(flags);
+}

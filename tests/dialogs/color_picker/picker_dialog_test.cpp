@@ -1,0 +1,409 @@
+#include "platform/gdi/palettes.h"
+#include "platform/scope_exit.h"
+#include "resources/color_picker_ids.h"
+#include "tests/dialogs/color_picker/picker_fixture.h"
+#include "tests/support/live_objects.h"
+
+#include <gmock/gmock.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using testing::ElementsAre;
+
+using namespace picker_test;
+
+// The controls that show where the placeholder is.
+std::vector<int> InModelArea(const DialogDriver& picker)
+{
+    std::vector<int> ids = picker.ShownIds();
+    std::erase_if(ids, [&](int id) {
+        return id == 3311 ||
+               gdi::TopLeft(picker.Item(id).Bounds()) != gdi::TopLeft(picker.Item(3311).Bounds());
+    });
+    return ids;
+}
+
+TEST_F(ColorPicker, OpensWithEveryPartShowingTheColorAndPassesHelpOn)
+{
+    helpProc = RecordHelpRequest;
+    Run([](DialogDriver& picker) {
+        EXPECT_EQ(picker.Text(), "Color Picker");
+        EXPECT_THAT(picker.ShownIds(), ElementsAre(1, 2, 9, 3303, 3304, 3305, 3306, 3307, 3308, 3309, 3310,
+                                                   3311, 3312, 3313, 3314, 3315, 3316, 3317, 3318, 5003));
+        EXPECT_EQ(Values(picker), "&R:255&G:165&B:0(0)");
+        EXPECT_EQ(picker.Item(3309).Text(), "Orange");
+        EXPECT_EQ(Swatch(picker, 3316), kOrange);
+        EXPECT_EQ(Swatch(picker, 3317), kOrange);
+
+        picker.Click(IDHELP);
+        const HELPINFO request{.cbSize = sizeof request, .iCtrlId = 3307};
+        EXPECT_TRUE(picker.Send(WM_HELP, 0, &request));
+    });
+    EXPECT_EQ(params.Color, kOrange);
+    EXPECT_THAT(helpRequests, ElementsAre(std::pair{54U, -1}, std::pair{54U, 3307}));
+}
+
+TEST_F(ColorPicker, WithoutFlagsOrHelpShowsTheLastModelAboveTwoCentredButtons)
+{
+    params.Flags = 0;
+    Run([](DialogDriver& picker) {
+        EXPECT_THAT(picker.ShownIds(), ElementsAre(1, 2, 3303, 5000));
+        EXPECT_FALSE(picker.ExStyle() & WS_EX_CONTEXTHELP);
+        EXPECT_NEAR(picker.Item(IDOK).Bounds().left,
+                    picker.ClientRect().right - picker.Item(IDCANCEL).Bounds().right, 1);
+    });
+    EXPECT_EQ(params.ModelFlag, 0x10U);
+    EXPECT_EQ(params.DisplayFlag, 0x800U);
+}
+
+TEST_F(ColorPicker, StartsWithTheFirstAllowedModelAndDisplayWhenTheWantedOnesAreNot)
+{
+    params = {.ModelFlag = 0x10, .DisplayFlag = 0x800, .Flags = 0x20 | 0x80 | 0x2000 | 0x8000};
+    Run([](DialogDriver& picker) { EXPECT_EQ(picker.Item<wnd::ComboBox>(3307).Count(), 2); });
+    EXPECT_EQ(params.ModelFlag, 0x80U);
+    EXPECT_EQ(params.DisplayFlag, 0x8000U);
+    EXPECT_EQ(StartingModel(0xFFFFFFFF, 0x600), 0x200U);
+}
+
+TEST_F(ColorPicker, RefusesWhatTheKitDoesNotOfferAndThenDoesNotOpen)
+{
+    Offer(DK_MODEL_HSB_WHEEL);
+    CQXColorPickerDlg picker(host.Handle());
+    EXPECT_EQ(picker.SetParams({.Flags = 0x1040}), 1);
+    for (const UINT flag : {0x10, 0x20, 0x80, 0x100, 0x200, 0x400, 0x800, 0x2000, 0x4000, 0x8000, 0x10000})
+        EXPECT_EQ(picker.SetParams({.Flags = flag}), -153) << flag;
+    EXPECT_EQ(WithoutDialog([&] { return picker.DoModal(); }), -150);
+}
+
+TEST_F(ColorPicker, EveryDisplayShowsTheColorAndTakesTypedNumbers)
+{
+    constexpr struct {
+        const char* Name;
+        const char* Red;
+        std::array<const char*, 3> Blue;
+    } kDisplays[] = {
+        {"RGB", "&R:255&G:0&B:0(0)", {"0", "0", "255"}},
+        {"HSB", "&H:0&S:100&B:100(0)", {"240", "100", "100"}},
+        {"CMY", "&C:0&M:255&Y:255(0)", {"255", "255", "0"}},
+        {"CMYK", "&C:0&M:255&Y:255&K:0", {"255", "255", "0"}},
+        {"Lab", "&L:53&a:80&b:67(0)", {"32", "79", "-108"}},
+        {"HLS", "&H:0&L:50&S:100(0)", {"240", "50", "100"}},
+    };
+    Run([&](DialogDriver& picker) {
+        for (int index = 0; const auto& display : kDisplays) {
+            SCOPED_TRACE(display.Name);
+            picker.Choose(3307, 0);
+            for (int field = 0; field < 3; ++field)
+                Type(picker, field, field == 0 ? "255" : "0");
+            picker.Choose(3307, index++);
+            EXPECT_EQ(picker.Item(3307).Text(), display.Name);
+            EXPECT_EQ(Values(picker), display.Red);
+
+            for (int field = 0; field < 3; ++field)
+                Type(picker, field, display.Blue[field]);
+            // Whole Lab numbers only come near.
+            const COLORREF shown = Swatch(picker, 3317);
+            EXPECT_LE(GetRValue(shown) + GetGValue(shown) + 255 - GetBValue(shown), 4);
+        }
+        EXPECT_EQ(picker.Item(3309).Text(), "Blue");
+        EXPECT_EQ(Swatch(picker, 3316), kOrange);
+    });
+    EXPECT_EQ(params.Color, kBlue);
+    EXPECT_EQ(params.DisplayFlag, 0x2000U);
+}
+
+TEST_F(ColorPicker, EveryModelTakesTheColorOverAndReportsAClickToTheOtherParts)
+{
+    constexpr struct {
+        int Command;
+        int ControlId;
+        UINT Flag;
+    } kModels[] = {{3319, 5000, 0x10},  {3341, 5001, 0x20},  {3321, 5002, 0x40}, {3343, 5003, 0x80},
+                   {3323, 5004, 0x200}, {3345, 5005, 0x100}, {3325, 5006, 0x400}};
+    for (const auto& model : kModels) {
+        SCOPED_TRACE(model.ControlId);
+        params.Color = kWhite;
+        std::string values;
+        COLORREF shown = 0;
+        Run([&](DialogDriver& picker) {
+            picker.Send(WM_COMMAND, model.Command);
+            EXPECT_THAT(InModelArea(picker), ElementsAre(model.ControlId));
+            EXPECT_EQ(picker.Item(3309).Text(), "White");
+
+            const auto control = picker.Item(model.ControlId);
+            const RECT area = control.ClientRect();
+            for (const POINT point :
+                 {POINT{area.right / 2, area.bottom / 3}, {area.right * 15 / 16, area.bottom / 2}})
+                for (const UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP})
+                    control.Send(message, 0, POINTTOPOINTS(point));
+            values = Values(picker);
+            shown = Swatch(picker, 3317);
+        });
+        EXPECT_NE(params.Color, kWhite);
+        EXPECT_EQ(shown, params.Color);
+        EXPECT_EQ(values, "&R:" + std::to_string(GetRValue(shown)) +
+                              "&G:" + std::to_string(GetGValue(shown)) +
+                              "&B:" + std::to_string(GetBValue(shown)) + "(0)");
+        EXPECT_EQ(params.ModelFlag, model.Flag);
+    }
+}
+
+// The HSB models and Lab cannot hold every one of these in their own spaces.
+TEST_F(ColorPicker, EveryModelGivesBackTheColorTypedAsTheFieldsAndTheSwatchShowIt)
+{
+    constexpr UINT kModels[] = {0x10, 0x20, 0x40, 0x80, 0x100, 0x200, 0x400};
+    constexpr COLORREF kColors[] = {RGB(200, 100, 50), RGB(0, 0, 1), RGB(1, 2, 3), RGB(254, 1, 128)};
+    for (const UINT model : kModels) {
+        for (const COLORREF typed : kColors) {
+            const std::array numbers{std::to_string(GetRValue(typed)), std::to_string(GetGValue(typed)),
+                                     std::to_string(GetBValue(typed))};
+            SCOPED_TRACE(testing::Message() << "model " << model << ", " << numbers[0] << ' ' << numbers[1]
+                                            << ' ' << numbers[2]);
+            params.ModelFlag = model;
+            params.Color = kWhite;
+            COLORREF shown = 0;
+            Run([&](DialogDriver& picker) {
+                for (int field = 0; field < 3; ++field)
+                    Type(picker, field, numbers[field]);
+                picker.Press(VK_TAB);
+                EXPECT_EQ(Values(picker),
+                          "&R:" + numbers[0] + "&G:" + numbers[1] + "&B:" + numbers[2] + "(0)");
+                shown = Swatch(picker, 3317);
+            });
+            EXPECT_EQ(shown, typed);
+            EXPECT_EQ(params.Color, typed);
+            EXPECT_EQ(params.ModelFlag, model);
+        }
+        // Nor does a colour that is only looked at come back changed.
+        params.Color = RGB(200, 100, 50);
+        Run([](DialogDriver&) {});
+        EXPECT_EQ(params.Color, RGB(200, 100, 50)) << model;
+    }
+}
+
+TEST_F(ColorPicker, EnterSettlesTheFieldLeftAsLeavingItDoes)
+{
+    constexpr struct {
+        int Field;
+        const char* Typed;
+        const char* Shown;
+        COLORREF Color;
+    } kCases[] = {{0, "300", "&R:255&G:20&B:30(0)", RGB(255, 20, 30)},
+                  {1, "", "&R:10&G:0&B:30(0)", RGB(10, 0, 30)}};
+    params.ModelFlag = 0x10;
+    for (const auto& typing : kCases) {
+        SCOPED_TRACE(typing.Typed);
+        params.Color = RGB(10, 20, 30);
+        CQXColorPickerDlg picker(host.Handle());
+        ASSERT_EQ(picker.SetParams(params), 1);
+        std::string shown;
+        const auto typeThenEnter = [&](DialogDriver& dialog) {
+            Type(dialog, typing.Field, typing.Typed);
+            dialog.PressKeys("\r");
+            shown = Values(dialog);
+        };
+        ASSERT_EQ(DriveDialog([&] { return picker.DoModal(); }, typeThenEnter), IDOK);
+        picker.GetResult(params);
+        EXPECT_EQ(shown, typing.Shown);
+        EXPECT_EQ(params.Color, typing.Color);
+    }
+}
+
+TEST_F(ColorPicker, AFieldLeftShowsTheNumberThatTheColorHolds)
+{
+    params.DisplayFlag = 0x10000;
+    COLORREF shown = 0;
+    Run([&](DialogDriver& picker) {
+        Type(picker, 0, "007");
+        picker.Press(VK_TAB);
+        Type(picker, 1, "-");
+        picker.Press(VK_TAB);
+        // Pasted with no selection, the minus may stand anywhere, and the text reads as its first digits.
+        Type(picker, 2, "");
+        PutOnClipboard(picker.Handle(), "1-2");
+        picker.Press('V', VK_CONTROL);
+        picker.Press(VK_TAB);
+        EXPECT_EQ(Values(picker), "&L:7&a:0&b:1(0)");
+        shown = Swatch(picker, 3317);
+    });
+    const LabColor typed{.L = 7, .A = 0, .B = 1};
+    RgbColor expected{};
+    DkLabToRgb(&typed, &expected);
+    EXPECT_EQ(params.Color, RGB(expected.Red, expected.Green, expected.Blue));
+    EXPECT_EQ(shown, params.Color);
+}
+
+TEST_F(ColorPicker, EnterWhileASpinIsHeldGivesBackTheNumberThatItShows)
+{
+    const auto mouse = [](POINT onScreen, DWORD button) {
+        INPUT input{.type = INPUT_MOUSE,
+                    .mi = {.dx = MulDiv(onScreen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1),
+                           .dy = MulDiv(onScreen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1),
+                           .dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | button}};
+        SendInput(1, &input, sizeof input);
+    };
+    params.Color = RGB(100, 100, 100);
+    CQXColorPickerDlg picker(host.Handle());
+    ASSERT_EQ(picker.SetParams(params), 1);
+    std::string shown;
+    const auto holdThenEnter = [&](DialogDriver& dialog) {
+        const auto spin = Field(dialog, 0).Item(1001);
+        const POINT upArrow = spin.ToScreen({gdi::Width(spin.ClientRect()) / 2, 2});
+        mouse(upArrow, MOUSEEVENTF_LEFTDOWN);
+        const ScopeExit release([&] { mouse(upArrow, MOUSEEVENTF_LEFTUP); });
+        dialog.Settle();
+        shown = Values(dialog);
+        dialog.PressKeys("\r");
+    };
+    ASSERT_EQ(DriveDialog([&] { return picker.DoModal(); }, holdThenEnter), IDOK);
+    picker.GetResult(params);
+    EXPECT_EQ(shown, "&R:101&G:100&B:100(0)");
+    EXPECT_EQ(params.Color, RGB(101, 100, 100));
+}
+
+// A menu's command comes while the focus stays in the field.
+TEST_F(ColorPicker, AMenuTakesANumberBeyondItsRangeAsTheBound)
+{
+    params.Color = RGB(10, 20, 30);
+    Run([](DialogDriver& picker) {
+        Type(picker, 0, "300");
+        SendRightClick(picker.Item(5003));
+        SendKeys("dh");
+        picker.Settle();
+        EXPECT_EQ(picker.Item(3307).Text(), "HSB");
+        picker.Choose(3307, 0);
+        EXPECT_EQ(Values(picker), "&R:255&G:20&B:30(0)");
+
+        Type(picker, 1, "400");
+        SendRightClick(picker.Item(5003));
+        SendKeys("m\r");
+        picker.Settle();
+        EXPECT_TRUE(picker.Item(5000).IsShown());
+        EXPECT_EQ(Values(picker), "&R:255&G:255&B:30(0)");
+    });
+    EXPECT_EQ(params.Color, RGB(255, 255, 30));
+}
+
+TEST_F(ColorPicker, ASwitchOfModelTakesANumberBeyondItsRangeAsTheBound)
+{
+    params.DisplayFlag = 0x10000;
+    params.Color = kBlack;
+    Run([](DialogDriver& picker) {
+        // A byte would make 44 of it.
+        Type(picker, 0, "300");
+        picker.Send(WM_COMMAND, IDM_CONTEXT_CMY);
+        EXPECT_EQ(Swatch(picker, 3317), kWhite);
+    });
+}
+
+TEST_F(ColorPicker, TheContextMenuReachesADisplayThatTheListLacksAndLeadsBack)
+{
+    params.Flags = 0x80 | 0x800 | 0x4000;
+    Run([](DialogDriver& picker) {
+        picker.Send(WM_COMMAND, IDM_DISPLAY_CMYK);
+        EXPECT_EQ(Values(picker), "&C:0&M:90&Y:255&K:0");
+        EXPECT_EQ(picker.Item(3307).Text(), "RGB");
+
+        Field(picker, 3).Item(1000).Focus();
+        picker.Send(WM_COMMAND, IDM_DISPLAY_RGB);
+        EXPECT_EQ(Values(picker), "&R:255&G:165&B:0(0)");
+        EXPECT_EQ(picker.FocusedId(), IDOK);
+
+        picker.Send(WM_COMMAND, IDM_DISPLAY_CMY);
+        EXPECT_EQ(picker.Item(3307).Text(), "CMY");
+    });
+}
+
+TEST_F(ColorPicker, TheModelButtonAndRightClicksOpenMenusThatWork)
+{
+    // A menu's loop reads the keys that are waiting for it.
+    const auto choose = [](DialogDriver& picker, std::initializer_list<UINT> keys,
+                           const std::function<void()>& open) {
+        for (const UINT key : keys)
+            picker.Post(WM_KEYDOWN, key);
+        open();
+        picker.Settle();
+    };
+    Run([&](DialogDriver& picker) {
+        choose(picker, {VK_UP, VK_RETURN}, [&] { picker.Click(3308); });
+        EXPECT_TRUE(picker.Item(5006).IsShown());
+        choose(picker, {VK_UP, VK_RIGHT, VK_RETURN}, [&] { picker.Item(5006).Send(WM_RBUTTONUP); });
+        EXPECT_TRUE(picker.Item(5000).IsShown());
+        choose(picker, {VK_DOWN, VK_RIGHT, VK_UP, VK_RETURN}, [&] { picker.Send(WM_RBUTTONUP); });
+    });
+    EXPECT_EQ(params.DisplayFlag, 0x2000U);
+}
+
+TEST_F(ColorPicker, APaletteTakesTheModelsPlace)
+{
+    constexpr COLORREF kColors[] = {kBlue, kBlack, RGB(250, 160, 10), kGreen};
+    const gdi::Palette palette = gdi::PaletteOf(kColors);
+    params.Palette = palette.get();
+    Run([](DialogDriver& picker) {
+        EXPECT_THAT(InModelArea(picker), ElementsAre(3333));
+        EXPECT_FALSE(picker.Item(3308).IsShown());
+        EXPECT_EQ(Values(picker), "&R:(250)&G:(160)&B:(10)(0)");
+
+        const auto list = picker.Item(3333);
+        const RECT first = CellGrid({}, list.ClientRect().right, 1).CellRect(0);
+        list.Send(WM_LBUTTONDOWN, MK_CONTROL, MAKELPARAM(first.left, first.top));
+        picker.Send(WM_COMMAND, IDM_DISPLAY_CMYK);
+        EXPECT_EQ(Values(picker), "&C:(255)&M:(255)&Y:(0)&K:(0)");
+        EXPECT_EQ(Swatch(picker, 3317), kBlue);
+    });
+    EXPECT_EQ(params.Color, kBlue);
+    EXPECT_EQ(params.ModelFlag, 0xFFFFFFFF);
+}
+
+TEST_F(ColorPicker, WithoutAnyModelItHoldsTheColorItself)
+{
+    Offer(DK_MODEL_HLS);
+    params.Flags = 0x200E;
+    Run([](DialogDriver&) {});
+    EXPECT_EQ(params.Color, kOrange);
+
+    Run([](DialogDriver& picker) {
+        EXPECT_EQ(Values(picker), "&H:39&L:50&S:100(0)");
+        Type(picker, 0, "120");
+    });
+    EXPECT_EQ(params.Color, kGreen);
+    EXPECT_EQ(params.ModelFlag, 0x80U);
+}
+
+TEST_F(ColorPicker, ShowsTheKitsPreparedPictureAndLeavesItToTheKit)
+{
+    krn::OwnedBitmap picture;
+    {
+        const krn::ScopedStatusCallback noProgress(nullptr, nullptr);
+        ASSERT_EQ(picture.Allocate({40, 40}, 24), RESULT_SUCCESS);
+        KrnFillColor(picture.get(), kMarker);
+    }
+    DkSettings settings;
+    settings.Pictures[DK_PICTURE_HSB_BRIGHTNESS] = picture.get();
+    DkConfigure(&settings);
+    params.ModelFlag = 0x20;
+    for (int time = 0; time < 2; ++time)
+        Run([](DialogDriver& picker) { EXPECT_EQ(picker.Screenshot(5001).Pixel(80, 80), kMarker); });
+}
+
+TEST_F(ColorPicker, LeavesNoGdiObjectsBehind)
+{
+    const auto visitAll = [](DialogDriver& picker) {
+        for (int command = IDM_MODEL_HSB_HUE; command <= IDM_MODEL_LAB; ++command) {
+            picker.Send(WM_COMMAND, command);
+            picker.Settle();
+        }
+    };
+    Run(visitAll);
+    const int before = LiveGdiObjects();
+    Run(visitAll);
+    EXPECT_EQ(LiveGdiObjects(), before);
+}
+
+} // namespace

@@ -1,0 +1,787 @@
+// What the Paint Effect and Transition dialogs do alike, tried on both.
+#include "dialogs/frame/private_messages.h"
+#include "dialogs/preview/animated_preview.h"
+#include "dialogs/start/entry_points.h"
+#include "engine/effects/steps.h"
+#include "platform/unique_handle.h"
+#include "tests/dialogs/option_dialog_fixture.h"
+#include "tests/dialogs/preview/during_preview.h"
+#include "tests/support/later_input.h"
+#include "tests/support/live_objects.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <utility>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+struct Effect {
+    using Params = EffectDlgParams;
+    static constexpr auto kShow = DlgShowEffect;
+    static constexpr UINT kFlags = 0x4FA, kDlgFrom = 8;
+    static constexpr int kPreview = 4601, kDelay = 4606, kGrain = 4609, kPasses = 4612, kWand = 4615;
+    static constexpr int kWandBar = 4616, kWandColor = 4617, kTransparent = 4618, kPreviewArea = 4602;
+};
+
+struct Transition {
+    using Params = TransitionDlgParams;
+    static constexpr auto kShow = DlgShowTransition;
+    static constexpr UINT kFlags = 0xFFA, kDlgFrom = 12;
+    static constexpr int kPreview = 12503, kDelay = 12510, kGrain = 12513, kPasses = 12519, kWand = 12522;
+    static constexpr int kWandBar = 12524, kWandColor = 12523, kTransparent = 12516, kPreviewArea = 12501;
+};
+
+using Clock = LaterInput::Clock;
+
+// What a user does while a preview plays. It is sent from another thread, as a user's input comes.
+struct UserInput {
+    const char* Name;
+    void (*Send)(const DialogDriver& dialog, int grainId);
+};
+
+constexpr UserInput kEscape{"Esc", [](const DialogDriver&, int) { SendKeys("\x1b"); }};
+constexpr UserInput kClickOnCancel{"a click on Cancel",
+                                   [](const DialogDriver& dialog, int) { SendClick(dialog.Item(IDCANCEL)); }};
+constexpr UserInput kClickOnGrain{
+    "a click on Grain", [](const DialogDriver& dialog, int grainId) { SendClick(dialog.Item(grainId)); }};
+
+// A message that leaves the queue while someone looks at it without taking it, as one can when a handler of a
+// message sent from another thread takes it.
+class VanishingMessage : private wnd::Window {
+public:
+    VanishingMessage() : hook_(SetWindowsHookExA(WH_GETMESSAGE, OnLook, nullptr, GetCurrentThreadId()))
+    {
+        Create("Static", {.Parent = HWND_MESSAGE, .Style = 0});
+        vanishing = this;
+    }
+    ~VanishingMessage() override { vanishing = nullptr; }
+
+    void Post() const { WindowRef::Post(WM_APP); }
+
+private:
+    static LRESULT CALLBACK OnLook(int code, WPARAM removal, LPARAM message)
+    {
+        const MSG& looked = *reinterpret_cast<const MSG*>(message);
+        if (code == HC_ACTION && removal == PM_NOREMOVE && vanishing && looked.hwnd == vanishing->Handle()) {
+            MSG taken{};
+            PeekMessageA(&taken, looked.hwnd, looked.message, looked.message, PM_REMOVE);
+        }
+        return CallNextHookEx(nullptr, code, removal, message);
+    }
+
+    static inline const VanishingMessage* vanishing = nullptr;
+    UniqueHandle<HHOOK, UnhookWindowsHookEx> hook_;
+};
+
+template <typename Kind>
+class BothAnimatedDialogs : public OptionDialogFixture<typename Kind::Params, Kind::kShow> {
+protected:
+    BothAnimatedDialogs() : BothAnimatedDialogs::OptionDialogFixture(Kind::kFlags)
+    {
+        this->params.EffectStyle = 2000;
+        this->params.Grain = 40;
+        this->params.MaxPass = 1;
+    }
+
+    auto Numbers() const
+    {
+        return std::array{this->params.Delay, this->params.Grain, this->params.MaxPass,
+                          this->params.WandThickness};
+    }
+
+    // A user cannot type while a preview has the edits disabled.
+    static bool NoPreviewPlays(const DialogDriver& dialog) { return dialog.Item(Kind::kDelay).IsEnabled(); }
+
+    // Unless the action stops it, this preview goes on for hours.
+    void DuringEndlessPreview(const DialogDriver& dialog, const std::function<void()>& action)
+    {
+        this->params.Delay = 999;
+        this->params.Grain = 1;
+        this->params.MaxPass = 64;
+        dialog.Post(WM_COMMAND, Kind::kPreview);
+        AtStartOfPreview(dialog, [&] {
+            EXPECT_FALSE(dialog.Item(Kind::kDelay).IsEnabled());
+            EXPECT_EQ(dialog.FocusedId(), IDOK);
+            action();
+        });
+    }
+
+    // Plays the preview that the record asks for, and has the input sent a while after the effect began.
+    // Answers how long the preview went on after that.
+    Clock::duration PlayAndSend(const DialogDriver& dialog, const UserInput& input)
+    {
+        // Enough for a step of these small pictures to be drawn, so that the input comes in the wait after
+        // it.
+        constexpr DWORD kPauseMs = 200;
+        std::optional<LaterInput> user;
+        dialog.Post(WM_COMMAND, Kind::kPreview);
+        AtStartOfPreview(dialog, [&] { user.emplace(kPauseMs, [&] { input.Send(dialog, Kind::kGrain); }); });
+        const Clock::time_point stopped = Clock::now();
+        EXPECT_TRUE(NoPreviewPlays(dialog));
+        return user ? stopped - user->SentAt() : Clock::duration::max();
+    }
+};
+
+using Kinds = testing::Types<Effect, Transition>;
+TYPED_TEST_SUITE(BothAnimatedDialogs, Kinds);
+
+TYPED_TEST(BothAnimatedDialogs, NeedAnImageOnlyForThePreview)
+{
+    const KernelBitmap empty{.Size = sizeof empty};
+    for (const KernelBitmap* bitmap : {&empty, static_cast<const KernelBitmap*>(nullptr)}) {
+        this->params.Bitmap = const_cast<KernelBitmap*>(bitmap);
+        EXPECT_EQ(WithoutDialog([&] { return this->Show(); }), -2);
+    }
+    this->params.UIFlags &= ~EFFECT_SHOW_PREVIEW;
+    this->Confirm([](DialogDriver& dialog) { dialog.Click(IDHELP); });
+    EXPECT_THAT(this->helpRequests, ElementsAre(Pair(TypeParam::kDlgFrom, -1)));
+}
+
+TYPED_TEST(BothAnimatedDialogs, ReplaceNumbersThatAreOutOfRange)
+{
+    using Numbers = std::array<int, 4>;
+    const std::pair<Numbers, Numbers> cases[] = {{{1000, 0, 65, 257}, {20, 1, 1, 0}},
+                                                 {{-1, 257, 0, -1}, {20, 1, 1, 0}},
+                                                 {{999, 256, 64, 256}, {999, 256, 64, 256}}};
+    for (const auto& c : cases) {
+        auto& params = this->params;
+        std::tie(params.Delay, params.Grain, params.MaxPass, params.WandThickness) = std::tuple_cat(c.first);
+        this->Visit([&](DialogDriver& dialog) {
+            EXPECT_EQ(dialog.Item(TypeParam::kDelay).Text(), std::to_string(c.second[0]));
+            EXPECT_EQ(dialog.Item<wnd::ScrollBar>(TypeParam::kWandBar).Position(), c.second[3]);
+        });
+        EXPECT_EQ(this->Numbers(), c.second);
+    }
+}
+
+TYPED_TEST(BothAnimatedDialogs, PlayNoNumberOutOfRangeThatTheHostWritesMeanwhile)
+{
+    this->Confirm([&](DialogDriver& dialog) {
+        // Taken as it stands, this would be 49 days after each step.
+        this->params.Delay = -1;
+        // The few steps of a clamped delay take far less, however slow the machine.
+        const Clock::time_point start = Clock::now();
+        bool stopped = false;
+        const QueuedAction patience([&] {
+            if (Clock::now() - start < std::chrono::seconds(10) || !dialog.Item(IDOK).HasFocus())
+                return false;
+            stopped = true;
+            dialog.Send(WM_COMMAND, IDCANCEL);
+            return true;
+        });
+        dialog.Click(TypeParam::kPreview);
+        EXPECT_FALSE(stopped) << "The preview waited by the host's number";
+        EXPECT_TRUE(dialog.Item(TypeParam::kDelay).IsEnabled());
+    });
+}
+
+TYPED_TEST(BothAnimatedDialogs, StoreTypedNumbersAndRefuseThoseOutOfRangeAlsoOnOk)
+{
+    struct Case {
+        int Id;
+        const char* Refused;
+        int Kept; // the number before the last key made it too large
+        int Typed;
+    };
+    const Case cases[] = {{TypeParam::kDelay, "1000", 100, 999},
+                          {TypeParam::kGrain, "257", 25, 256},
+                          {TypeParam::kPasses, "0", 3, 64},
+                          {TypeParam::kWand, "257", 25, 7}};
+    this->params.MaxPass = 3;
+    this->Confirm([&](DialogDriver& dialog) {
+        for (std::size_t row = 0; row < std::size(cases); ++row) {
+            const Case& c = cases[row];
+            SCOPED_TRACE(c.Refused);
+            dialog.Type(c.Id, c.Refused);
+            EXPECT_TRUE(this->Refused(dialog, c.Id));
+            EXPECT_EQ(dialog.Item(c.Id).Text(), std::to_string(c.Kept));
+            EXPECT_EQ(this->Numbers()[row], c.Kept);
+            this->ExpectUnfinishedRefused(dialog, c.Id, "", std::to_string(c.Kept));
+            dialog.Type(c.Id, std::to_string(c.Typed));
+        }
+        EXPECT_EQ(dialog.Item<wnd::ScrollBar>(TypeParam::kWandBar).Position(), 7);
+    });
+    EXPECT_THAT(this->Numbers(), ElementsAre(999, 256, 64, 7));
+}
+
+constexpr Pace kPaces[] = {Pace::Quick, Pace::Slow};
+
+TYPED_TEST(BothAnimatedDialogs, TakeEveryKeyOfANumberAtAnyPaceWithAutomaticPreviews)
+{
+    this->params.UIFlags |= EFFECT_AUTOPREVIEW;
+    for (const Pace pace : kPaces) {
+        std::tie(this->params.Delay, this->params.MaxPass) = std::tuple(0, 1);
+        // Each key starts a preview, which the next key stops when it comes quickly.
+        this->Confirm(
+            [&](DialogDriver& dialog) {
+                dialog.Type(TypeParam::kGrain, "128", pace);
+                dialog.Type(TypeParam::kDelay, "10", pace);
+                dialog.Type(TypeParam::kPasses, "12", pace);
+                dialog.Type(TypeParam::kWand, "256", pace);
+                EXPECT_EQ(dialog.Item(TypeParam::kWand).Text(), "256");
+            },
+            this->NoPreviewPlays);
+        EXPECT_THAT(this->Numbers(), ElementsAre(10, 128, 12, 256));
+    }
+}
+
+TYPED_TEST(BothAnimatedDialogs, TakeKeysThatComeWhileAPreviewPlaysInTheirPlace)
+{
+    // Without automatic previews, no key comes after the first has stopped the only one.
+    const std::pair<UINT, Pace> cases[] = {
+        {EFFECT_AUTOPREVIEW, Pace::Quick}, {EFFECT_AUTOPREVIEW, Pace::Slow}, {0, Pace::Quick}};
+    const UINT flags = this->params.UIFlags;
+    for (const auto& [autoPreview, typingPace] : cases) {
+        // A lambda may not capture a structured binding in every compiler that reads this code.
+        const Pace pace = typingPace;
+        this->params.UIFlags = flags | autoPreview;
+        std::tie(this->params.Delay, this->params.Grain, this->params.MaxPass) = std::tuple(0, 15, 1);
+        const int result = this->Drive(
+            [&](DialogDriver& dialog) {
+                const auto grain = dialog.Item<wnd::Edit>(TypeParam::kGrain);
+                grain.Focus();
+                grain.Select(1, 1);
+                // Each key stops a preview that would go on for minutes, and Enter ends the dialog at once.
+                std::tie(this->params.Delay, this->params.MaxPass) = std::tuple(999, 64);
+                dialog.Post(WM_COMMAND, TypeParam::kPreview);
+                TypeDuringPreviews(dialog, TypeParam::kGrain, "2\r", pace);
+            },
+            this->NoPreviewPlays);
+        EXPECT_EQ(result, 100);
+        EXPECT_EQ(this->params.Grain, 125);
+    }
+}
+
+// The user need not wait for the preview to end before turning to another number.
+TYPED_TEST(BothAnimatedDialogs, GiveAClickOnAControlThatAPreviewDisabledToItWhenItStops)
+{
+    const int result = this->Drive([&](DialogDriver& dialog) {
+        const auto grain = dialog.Item(TypeParam::kGrain);
+        // A single pass, which would end by itself after some seconds.
+        std::tie(this->params.Delay, this->params.Grain) = std::tuple(QueuedAction::kStepDelayMs, 1);
+        dialog.Post(WM_COMMAND, TypeParam::kPreview);
+        AtStartOfPreview(dialog, [&] { SendClick(grain); });
+        EXPECT_TRUE(grain.HasFocus());
+        dialog.PressKeys("\b\b7\r");
+    });
+    EXPECT_EQ(result, 100);
+    EXPECT_EQ(this->Numbers(), (std::array{0, 7, 1, 0}));
+}
+
+TYPED_TEST(BothAnimatedDialogs, ScrollANumberWithinItsRange)
+{
+    constexpr std::pair<WPARAM, int> kSteps[] = {
+        {SB_LINERIGHT, 41},  {SB_PAGELEFT, 31},   {MAKELONG(SB_THUMBTRACK, 250), 250},
+        {SB_PAGERIGHT, 256}, {SB_ENDSCROLL, 256}, {SB_LEFT, 1},
+        {SB_LINELEFT, 1},    {SB_RIGHT, 256}};
+    this->Visit([&](DialogDriver& dialog) {
+        const auto bar = dialog.Item<wnd::ScrollBar>(TypeParam::kGrain + 1);
+        for (const auto& [code, grain] : kSteps) {
+            dialog.Send(WM_HSCROLL, code, bar.Handle());
+            EXPECT_EQ(this->params.Grain, grain);
+            EXPECT_EQ(bar.Position(), grain);
+            EXPECT_EQ(dialog.Item(TypeParam::kGrain).Text(), std::to_string(grain));
+        }
+    });
+}
+
+TYPED_TEST(BothAnimatedDialogs, OfferColoursOnlyWhereTheyAreUsedAlsoAfterAPreview)
+{
+    constexpr int kTransparentColor = TypeParam::kTransparent + 1;
+    this->params.EffectStyle = 2004;
+    this->Visit([](DialogDriver& dialog) {
+        dialog.Click(TypeParam::kPreview);
+        for (const int id : {kTransparentColor, TypeParam::kWand, TypeParam::kWandBar, TypeParam::kWandColor})
+            EXPECT_FALSE(dialog.Item(id).IsEnabled()) << id;
+    });
+    this->params.EffectStyle = 2293;
+    this->Visit([&](DialogDriver& dialog) {
+        dialog.Click(TypeParam::kTransparent);
+        dialog.Click(TypeParam::kPreview);
+        this->ChooseColor(dialog, kTransparentColor, kRed);
+        this->ChooseColor(dialog, TypeParam::kWandColor, kBlue);
+    });
+    EXPECT_EQ(std::tuple(this->params.Transparent, this->params.TransparentColor, this->params.WandColor),
+              std::tuple(TRUE, kRed, kBlue));
+}
+
+TYPED_TEST(BothAnimatedDialogs, OnlyStopAPreviewOnEscOrCancel)
+{
+    this->Confirm([&](DialogDriver& dialog) {
+        dialog.Item(TypeParam::kGrain).Focus();
+        this->DuringEndlessPreview(dialog, [&] { dialog.Item(IDOK).Post(WM_KEYDOWN, VK_ESCAPE); });
+        this->DuringEndlessPreview(dialog, [&] {
+            RedrawWindow(dialog.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+            dialog.Send(WM_COMMAND, IDCANCEL);
+        });
+        EXPECT_TRUE(dialog.IsOpen());
+        EXPECT_EQ(dialog.FocusedId(), TypeParam::kGrain);
+    });
+}
+
+// However long a step waits, and also after the last step, a preview answers at once, and only stops.
+TYPED_TEST(BothAnimatedDialogs, StopAPreviewAtOnceOnInputInAnyWaitAlsoTheLast)
+{
+    const struct {
+        int Grain;
+        int MaxPass;
+        UserInput Input;
+        int Focused;
+    } cases[] = {
+        {1, 64, kEscape, TypeParam::kDelay},
+        {1, 64, kClickOnCancel, TypeParam::kDelay},
+        {1, 64, kClickOnGrain, TypeParam::kGrain},
+        // A single step wide enough for the whole preview: the input comes in the wait after it.
+        {256, 1, kEscape, TypeParam::kDelay},
+        {256, 1, kClickOnCancel, TypeParam::kDelay},
+    };
+    this->Visit([&](DialogDriver& dialog) {
+        ASSERT_LE(dialog.Item(TypeParam::kPreviewArea).ClientRect().right, 256);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.Input.Name << " at grain " << c.Grain);
+            std::tie(this->params.Delay, this->params.Grain, this->params.MaxPass) =
+                std::tuple(999, c.Grain, c.MaxPass);
+            dialog.Item(TypeParam::kDelay).Focus();
+            const Clock::duration late = this->PlayAndSend(dialog, c.Input);
+            ASSERT_TRUE(dialog.IsOpen());
+            EXPECT_LT(late, std::chrono::milliseconds(this->params.Delay / 2));
+            dialog.Settle();
+            EXPECT_EQ(dialog.FocusedId(), c.Focused);
+        }
+    });
+}
+
+// Where the caption's close box is on the screen.
+POINT CloseBoxOf(wnd::WindowRef window)
+{
+    const RECT bounds = window.ScreenRect();
+    const LONG y = bounds.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
+    for (LONG x = bounds.right - 1; x > bounds.left; --x)
+        if (window.Send(WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE) return {x, y};
+    throw std::runtime_error("The window has no close box");
+}
+
+// Alt stops the play first, and leaves F4 to be read once it has ended. A press on the close box is read in
+// the play.
+TYPED_TEST(BothAnimatedDialogs, OnlyStopAPreviewOnAltF4OrOnItsCloseBox)
+{
+    const std::pair<const char*, std::function<void(const DialogDriver&)>> inputs[] = {
+        {"Alt+F4", [](const DialogDriver&) { SendKeyWith(VK_F4, VK_MENU); }},
+        {"the close box", [](const DialogDriver& dialog) { SendClick(CloseBoxOf(dialog)); }},
+    };
+    this->Confirm([&](DialogDriver& dialog) {
+        for (const auto& input : inputs) {
+            SCOPED_TRACE(input.first);
+            const auto& send = input.second;
+            // The focus goes back to where it was, and some controls keep Alt+F4 to themselves.
+            dialog.Item(TypeParam::kDelay).Focus();
+            this->DuringEndlessPreview(dialog, [&] { send(dialog); });
+            dialog.Settle();
+            ASSERT_TRUE(dialog.IsOpen());
+            EXPECT_TRUE(this->NoPreviewPlays(dialog));
+        }
+    });
+}
+
+// Sends an Esc as the control begins its next paint, once armed. It watches the calls of the thread's window
+// procedures, since the control may be one of ours already.
+class EscInPaint {
+public:
+    explicit EscInPaint(wnd::WindowRef control) : control_(control.Handle()) { watching = this; }
+    ~EscInPaint() { watching = nullptr; }
+
+    void Arm() { armed_ = true; }
+    bool WasSent() const { return sent_; }
+
+private:
+    static LRESULT CALLBACK OnCall(int code, WPARAM fromThread, LPARAM call)
+    {
+        const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(call);
+        if (code == HC_ACTION && watching && sent.hwnd == watching->control_ && sent.message == WM_PAINT &&
+            std::exchange(watching->armed_, false)) {
+            SendKeys("\x1b");
+            watching->sent_ = true;
+        }
+        return CallNextHookEx(nullptr, code, fromThread, call);
+    }
+
+    static inline EscInPaint* watching = nullptr;
+    HWND control_;
+    bool armed_ = false;
+    bool sent_ = false;
+    UniqueHandle<HHOOK, UnhookWindowsHookEx> hook_{
+        SetWindowsHookExA(WH_CALLWNDPROC, OnCall, nullptr, GetCurrentThreadId())};
+};
+
+// Putting a large picture back takes the user long enough to press a key meanwhile, while the controls still
+// show disabled.
+TYPED_TEST(BothAnimatedDialogs, OnlyStopAPreviewOnAnEscWhileItPutsALargePictureBack)
+{
+    krn::OwnedBitmap large;
+    ASSERT_EQ(large.Allocate({3000, 2000}, 24), RESULT_SUCCESS);
+    this->params.Bitmap = large.get();
+    // A single step, so that the paint after the wait is the one of the put-back.
+    std::tie(this->params.Delay, this->params.Grain) = std::tuple(QueuedAction::kStepDelayMs, 256);
+    this->Confirm([&](DialogDriver& dialog) {
+        // An edit, unlike the style's tree or list, leaves Esc to the dialog.
+        dialog.Item(TypeParam::kDelay).Focus();
+        dialog.Settle();
+        EscInPaint esc(dialog.Item(TypeParam::kPreviewArea));
+        dialog.Post(WM_COMMAND, TypeParam::kPreview);
+        AtStartOfPreview(dialog, [&] { esc.Arm(); });
+        dialog.Settle();
+        EXPECT_TRUE(esc.WasSent());
+        ASSERT_TRUE(dialog.IsOpen());
+        EXPECT_TRUE(this->NoPreviewPlays(dialog));
+    });
+}
+
+// A host's modeless window on the dialog's thread, which keeps the keys that it is given.
+class HostWindow : public wnd::Window {
+public:
+    // Shown without taking the dialog's place as the active window.
+    HostWindow()
+    {
+        Create("Static", {.Bounds = {0, 0, 60, 40}, .Style = WS_POPUP});
+        ShowWindow(Handle(), SW_SHOWNA);
+    }
+
+    std::vector<WPARAM> Keys;
+
+private:
+    bool HandleMessage(wnd::Message& message) override
+    {
+        if (message.Id == WM_KEYDOWN) Keys.push_back(message.WParam);
+        return false;
+    }
+};
+
+TYPED_TEST(BothAnimatedDialogs, LeaveKeysForAHostsOwnWindowToItWhileAPreviewPlays)
+{
+    this->Confirm([&](DialogDriver& dialog) {
+        HostWindow host;
+        bool sent = false;
+        bool playedOn = false;
+        const QueuedAction watch([&] {
+            if (!sent || std::ranges::count(host.Keys, VK_ESCAPE) == 0) return false;
+            playedOn = !this->NoPreviewPlays(dialog);
+            dialog.Send(WM_COMMAND, IDCANCEL);
+            return true;
+        });
+        this->DuringEndlessPreview(dialog, [&] {
+            SetActiveWindow(host.Handle());
+            host.Focus();
+            SendKeys("\x1b");
+            sent = true;
+        });
+        EXPECT_THAT(host.Keys, ElementsAre(VK_ESCAPE));
+        EXPECT_TRUE(playedOn);
+        ASSERT_TRUE(dialog.IsOpen());
+        SetActiveWindow(dialog.Handle());
+    });
+}
+
+using TransitionPreview = BothAnimatedDialogs<Transition>;
+
+// The click waits for its button, which opens its dialog once the play has ended; the Esc came during the
+// play, and so only stops it, also when the nested dialog's loop reads it.
+TEST_F(TransitionPreview, OnlyStopsOnAnEscBehindAClickThatOpensANestedDialog)
+{
+    constexpr std::pair<const char*, int> kButtons[] = {
+        {"Effect...", 12515}, {"Gradient...", 12502}, {"a colour button", 12506}};
+    // A gradient fill, for which the Gradient button is enabled.
+    params.TransitionStyle = 1000;
+    Confirm([&](DialogDriver& dialog) {
+        for (const auto& button : kButtons) {
+            SCOPED_TRACE(button.first);
+            const int id = button.second;
+            bool nestedStayedOpen = false;
+            DriveDialog(
+                [&] {
+                    DuringEndlessPreview(dialog, [&] {
+                        SendClick(dialog.Item(id));
+                        SendKeys("\x1b");
+                    });
+                    dialog.WaitUntil([&] { return nestedStayedOpen; });
+                    return 0;
+                },
+                [&](DialogDriver& nested) {
+                    nested.Settle();
+                    nestedStayedOpen = nested.IsOpen();
+                    nested.Press(VK_ESCAPE);
+                });
+            EXPECT_TRUE(NoPreviewPlays(dialog));
+        }
+    });
+}
+
+// The key stops the preview and waits for the edit; the Esc or the click behind it still came while it
+// played.
+TYPED_TEST(BothAnimatedDialogs, OnlyStopAPreviewOnAnEscOrCancelThatComesRightBehindAKey)
+{
+    const UINT flags = this->params.UIFlags;
+    for (const UINT autoPreview : {0U, UINT{EFFECT_AUTOPREVIEW}})
+        for (const UserInput& input : {kEscape, kClickOnCancel}) {
+            SCOPED_TRACE(testing::Message()
+                         << input.Name << (autoPreview ? " with" : " without") << " automatic previews");
+            this->params.UIFlags = flags | autoPreview;
+            std::tie(this->params.Delay, this->params.Grain) = std::tuple(0, 40);
+            this->Confirm(
+                [&](DialogDriver& dialog) {
+                    const auto grain = dialog.Item<wnd::Edit>(TypeParam::kGrain);
+                    grain.Focus();
+                    grain.SelectAll();
+                    this->DuringEndlessPreview(dialog, [&] {
+                        SendKeys("5");
+                        input.Send(dialog, TypeParam::kGrain);
+                    });
+                    dialog.Settle();
+                    ASSERT_TRUE(dialog.IsOpen());
+                    EXPECT_EQ(grain.Text(), "5");
+                    EXPECT_TRUE(this->NoPreviewPlays(dialog));
+                },
+                this->NoPreviewPlays);
+            EXPECT_EQ(this->params.Grain, 5);
+        }
+}
+
+// Were the preview to take whatever came next, the key would go to OK, which has the focus meanwhile.
+TYPED_TEST(BothAnimatedDialogs, LeaveAKeyThatComesBehindAMessageThatWentWhileThePreviewLookedAtIt)
+{
+    this->Confirm([&](DialogDriver& dialog) {
+        const auto grain = dialog.Item<wnd::Edit>(TypeParam::kGrain);
+        grain.Focus();
+        grain.Select(0, -1);
+        // A preview that ends by itself, soon.
+        std::tie(this->params.Delay, this->params.Grain) = std::tuple(QueuedAction::kStepDelayMs, 40);
+        const VanishingMessage vanishing;
+        dialog.Post(WM_COMMAND, TypeParam::kPreview);
+        AtStartOfPreview(dialog, [&] {
+            // Behind the message there is to be only the key.
+            MSG move{};
+            while (PeekMessageA(&move, nullptr, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE)) {
+            }
+            SendKeys("5");
+            for (int wait = 0; wait < 1000 && !(HIWORD(GetQueueStatus(QS_KEY)) & QS_KEY); ++wait)
+                Sleep(1);
+            vanishing.Post();
+        });
+        dialog.Settle();
+        EXPECT_EQ(grain.Text(), "5");
+    });
+    EXPECT_EQ(this->params.Grain, 5);
+}
+
+// Were it still to come, it would use up the Cancel that follows.
+TYPED_TEST(BothAnimatedDialogs, HavePlayedThePreviewWhenTheInputThatAskedForItReturns)
+{
+    const int result = this->Drive([&](DialogDriver& dialog) {
+        const QueuedAction watch([&] { return !dialog.Item(TypeParam::kGrain).IsEnabled(); });
+        dialog.Send(WM_COMMAND, TypeParam::kPreview);
+        EXPECT_TRUE(watch.IsDone());
+        dialog.Post(WM_COMMAND, IDCANCEL);
+    });
+    EXPECT_EQ(result, 101);
+}
+
+TYPED_TEST(BothAnimatedDialogs, EndDuringAPreviewOnOkWithTheOwnerOrWithTheThread)
+{
+    const auto endBy = [&](const std::function<void(const DialogDriver&)>& action) {
+        return this->Drive(
+            [&](DialogDriver& dialog) { this->DuringEndlessPreview(dialog, [&] { action(dialog); }); });
+    };
+    EXPECT_EQ(endBy([](const DialogDriver& dialog) { dialog.Item(IDOK).Post(WM_KEYDOWN, VK_RETURN); }), 100);
+
+    EXPECT_EQ(endBy([](const DialogDriver&) { PostQuitMessage(7); }), -150);
+    MSG quit{};
+    while (PeekMessageA(&quit, nullptr, 0, 0, PM_REMOVE) && quit.message != WM_QUIT)
+        DispatchMessageA(&quit);
+    EXPECT_THAT(std::pair(quit.message, quit.wParam), Pair(WM_QUIT, 7));
+
+    EXPECT_EQ(endBy([&](const DialogDriver&) { this->owner.Destroy(); }), -150);
+}
+
+TYPED_TEST(BothAnimatedDialogs, LeaveNoGdiObjectBehind)
+{
+    const auto visit = [&] { this->Visit([](DialogDriver& dialog) { dialog.Click(TypeParam::kPreview); }); };
+    visit();
+    const int before = LiveGdiObjects();
+    visit();
+    EXPECT_EQ(LiveGdiObjects(), before);
+}
+
+// A preview whose play is nothing but its passes, on a dialog that has no window.
+class BarePreview : private AnimatedPreview::Stage {
+public:
+    explicit BarePreview(std::function<void(AnimatedPreview&)> effect,
+                         RequestDuringPlay duringPlay = RequestDuringPlay::Restart)
+        : Preview(dialog_, *this, duringPlay), effect_(std::move(effect))
+    {
+    }
+
+    AnimatedPreview Preview;
+
+private:
+    void SetUp() override {}
+    void PlayEffect() override { effect_(Preview); }
+    void PutPictureBack() override {}
+    void GiveControlsBack() override {}
+    bool HoldsControl() const override { return false; }
+
+    wnd::Dialog dialog_{0, nullptr};
+    std::function<void(AnimatedPreview&)> effect_;
+};
+
+// A window whose edit asks for a play whenever it reports a change.
+class EditParent : public wnd::Window {
+public:
+    explicit EditParent(std::function<void()> onChange) : onChange_(std::move(onChange))
+    {
+        Create("Static", {.Style = WS_POPUP});
+        Edit = wnd::WindowRef(
+            CreateWindowExA(0, "Edit", "", WS_CHILD, 0, 0, 50, 20, Handle(), nullptr, nullptr, nullptr));
+    }
+
+    wnd::WindowRef Edit;
+
+private:
+    bool HandleMessage(wnd::Message& message) override
+    {
+        return wnd::Dispatch(*this, message, wnd::OnCommand(wnd::kAnyId, EN_CHANGE, &EditParent::OnChange));
+    }
+    void OnChange() { onChange_(); }
+
+    std::function<void()> onChange_;
+};
+
+// A message loop in the play may see the control destroyed, and some controls go on using their data after
+// they have notified.
+TEST(AnimatedPreview, PlaysOnceWhenTheControlThatAskedForItHasFinishedItsMessage)
+{
+    std::vector<std::string> events;
+    BarePreview bare([&](AnimatedPreview&) { events.emplace_back("played"); });
+    EditParent parent([&] {
+        bare.Preview.Want();
+        bare.Preview.Want();
+        events.emplace_back("notified");
+    });
+    bare.Preview.WatchControl(parent.Edit);
+    parent.Edit.SetText("7");
+    EXPECT_THAT(events, ElementsAre("notified", "played"));
+}
+
+// The Paint Effect dialog plays again what was changed during a play; the Transition dialog goes on.
+TEST(AnimatedPreview, StopsAndPlaysAgainOrGoesOnAsTheDialogWantsWhenAskedDuringAPlay)
+{
+    const std::pair<RequestDuringPlay, int> cases[] = {{RequestDuringPlay::Restart, 1},
+                                                       {RequestDuringPlay::Drop, 3}};
+    for (const auto& [duringPlay, passesPlayed] : cases) {
+        int passes = 0;
+        BarePreview bare(
+            [&](AnimatedPreview& preview) {
+                preview.PlayPasses(3, [&](int) {
+                    ++passes;
+                    preview.Want();
+                    return RESULT_SUCCESS;
+                });
+            },
+            duringPlay);
+        bare.Preview.Want();
+        EXPECT_EQ(passes, passesPlayed);
+        // Its request is on its way through the queue.
+        EXPECT_EQ(bare.Preview.CurrentState(), duringPlay == RequestDuringPlay::Restart
+                                                   ? AnimatedPreview::State::Wanted
+                                                   : AnimatedPreview::State::Idle);
+    }
+}
+
+TEST(AnimatedPreview, PlaysThePassesInOrderUntilOneFails)
+{
+    std::vector<int> passes;
+    int maxPass = 0;
+    BarePreview bare([&](AnimatedPreview& preview) {
+        preview.PlayPasses(maxPass, [&](int pass) {
+            passes.push_back(pass);
+            return pass < 3 ? RESULT_SUCCESS : RESULT_NO_MEMORY;
+        });
+    });
+    for (maxPass = 2; maxPass <= 5; maxPass += 3)
+        bare.Preview.Want();
+    EXPECT_THAT(passes, ElementsAre(1, 2, 1, 2, 3));
+    EXPECT_EQ(bare.Preview.CurrentState(), AnimatedPreview::State::Idle);
+}
+
+// The engine's waits in a play last as long as a host's, with the queue handled meanwhile, unless it is to
+// stop.
+TEST(AnimatedPreview, WaitsOutEachDelayWhileHandlingMessagesUntilItIsToStop)
+{
+    constexpr UINT kDelayMs = 300;
+    bool stop = false;
+    BarePreview bare([](AnimatedPreview& preview) {
+        preview.PlayPasses(1, [](int) {
+            EfxDelay(kDelayMs);
+            return RESULT_SUCCESS;
+        });
+    });
+    for (const bool stopping : {false, true}) {
+        stop = stopping;
+        SCOPED_TRACE(stop ? "stopped" : "left to play");
+        int looks = 0;
+        // Each look but the first comes a timer's tick after the one before.
+        const QueuedAction watch([&] {
+            if (stop) bare.Preview.Stop();
+            return ++looks == 3;
+        });
+        const Clock::time_point start = Clock::now();
+        bare.Preview.Want();
+        const Clock::duration played = Clock::now() - start;
+        if (stop) {
+            EXPECT_EQ(looks, 1);
+            EXPECT_LT(played, std::chrono::milliseconds(kDelayMs / 2));
+        } else {
+            EXPECT_TRUE(watch.IsDone());
+            EXPECT_GE(played, std::chrono::milliseconds(kDelayMs));
+        }
+    }
+}
+
+// Processor time of the calling thread, in units of 100 ns.
+ULONGLONG ThreadTime()
+{
+    FILETIME creation, exit, kernel, user;
+    GetThreadTimes(GetCurrentThread(), &creation, &exit, &kernel, &user);
+    const auto value = [](const FILETIME& time) {
+        return ULONGLONG{time.dwHighDateTime} << 32 | time.dwLowDateTime;
+    };
+    return value(kernel) + value(user);
+}
+
+// Delays shorter than a tick of the system's clock once had the wait spin all through.
+TEST(AnimatedPreview, SleepsThroughItsWaitsWhateverTheirLength)
+{
+    constexpr UINT kSteps = 30, kDelayMs = 10;
+    BarePreview bare([](AnimatedPreview& preview) {
+        preview.PlayPasses(1, [](int) {
+            for (UINT step = 0; step < kSteps; ++step)
+                EfxDelay(kDelayMs);
+            return RESULT_SUCCESS;
+        });
+    });
+    const ULONGLONG busyBefore = ThreadTime();
+    const Clock::time_point start = Clock::now();
+    bare.Preview.Want();
+    const auto played = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+    const auto busy = std::chrono::milliseconds((ThreadTime() - busyBefore) / 10'000);
+    EXPECT_GE(played.count(), kSteps * kDelayMs);
+    EXPECT_LT(busy, played / 3) << "of " << played.count() << " ms";
+}
+
+} // namespace
