@@ -1,7 +1,7 @@
 #include "dialogs/shape_dialog.h"
 
 #include "dialogs/frame/fill_image.h"
-#include "dialogs/preview/preview_backdrop.h"
+#include "dialogs/frame/preview_backdrop.h"
 #include "dialogs/shape_controls.h"
 #include "engine/shape_painter.h"
 #include "platform/gdi/geometry.h"

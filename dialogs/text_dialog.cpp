@@ -3,7 +3,7 @@
 #include "dialogs/frame/angle_text.h"
 #include "dialogs/frame/fill_image.h"
 #include "dialogs/frame/neutral_paint.h"
-#include "dialogs/preview/preview_backdrop.h"
+#include "dialogs/frame/preview_backdrop.h"
 #include "dialogs/text_controls.h"
 #include "platform/gdi/geometry.h"
 #include "platform/gdi/handles.h"

@@ -3,8 +3,8 @@
 #include "dialogs/color_picker/picker_dialog.h"
 
 #include "dialogs/color_picker/picker_menus.h"
+#include "dialogs/controls/muted_notifications.h"
 #include "platform/gdi/palettes.h"
-#include "platform/scope_exit.h"
 #include "resources/color_picker_ids.h"
 
 #include <algorithm>
@@ -72,6 +72,11 @@ void CQXColorPickerDlg::GetResult(ColorPickerParams& params) const
 
 bool CQXColorPickerDlg::HandleMessage(wnd::Message& message)
 {
+    // Enter, a menu and OK give their command without the field being typed in losing the focus, which would
+    // have clamped its number: that is done first, once for all of them.
+    const bool fromMenu = message.LParam == 0 && HIWORD(message.WParam) == 0;
+    if (message.Id == WM_COMMAND && (fromMenu || LOWORD(message.WParam) == IDOK)) ValueFields.SettleValues();
+
     using Picker = CQXColorPickerDlg;
     return wnd::Dispatch(
                *this, message, wnd::OnNotify(kModelIds, COLORMODEL_COLORCHANGE, &Picker::OnColorPicked),
@@ -86,13 +91,6 @@ bool CQXColorPickerDlg::HandleMessage(wnd::Message& message)
                wnd::OnNotify(IDC_PICKER_LIST, COLORLIST_RBUTTONUP, &Picker::ShowContextMenu),
                wnd::On<WM_RBUTTONUP>(&Picker::OnRButtonUp)) ||
            CQXBaseDialog::HandleMessage(message);
-}
-
-void CQXColorPickerDlg::OnOK()
-{
-    // Enter ends the dialog without leaving the field, which would have clamped its number.
-    ValueFields.SettleValues();
-    CQXBaseDialog::OnOK();
 }
 
 void CQXColorPickerDlg::OnColorPicked()
@@ -115,8 +113,6 @@ void CQXColorPickerDlg::OnSelChangeDisplay() { ShowDisplay(SelectedDisplay()); }
 // The list has no item for a display that the caller did not allow, and then keeps its selection.
 void CQXColorPickerDlg::OnDisplayCommand(int command)
 {
-    // A menu leaves the focus where it was, so the field being typed in has not been left.
-    ValueFields.SettleValues();
     const ValueDisplay& display = DisplayWith(&ValueDisplay::Command, command);
     DisplayCombo().SelectData(static_cast<LPARAM>(display.Kind));
     ShowDisplay(display);
@@ -128,7 +124,6 @@ void CQXColorPickerDlg::OnModelCommand(int command)
         return model.Kind->ButtonCommand == command || model.Kind->ContextCommand == command;
     });
     if (!CurrentModel || chosen == models_.end()) return;
-    ValueFields.SettleValues();
     // The colour stays, whatever the new model's space makes of it, and whatever the display shows of it.
     const ColorRecord color = CurrentColor();
     CurrentModel->Control->Show(false);
@@ -170,8 +165,7 @@ void CQXColorPickerDlg::SetModelColor(const ColorRecord& color)
     if (CurrentModel) {
         // Its report would overwrite the colour held, with what has been through two conversions.
         CQXColorModel& model = *CurrentModel->Control;
-        model.SetNotifyFlags(COLORMODEL_MUTED);
-        const ScopeExit unmute([&model] { model.SetNotifyFlags(0); });
+        const auto muted = MuteNotifications(model);
         model.SetColor(color);
     } else if (ListPalette) {
         ColorList.SelectColor(CQXColorListCtrl::kNoSelection);

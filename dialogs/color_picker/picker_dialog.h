@@ -35,7 +35,6 @@ private:
 
     void DoDataExchange(wnd::DataExchange& exchange) override;
     bool OnInitDialog() override;
-    void OnOK() override;
     bool CreateModels();
     bool CreateColorList();
     void FillDisplayCombo();
@@ -64,7 +63,7 @@ private:
     wnd::ComboBox DisplayCombo() const;
 
     // First, so that it outlasts the models.
-    krn::ScopedStatusCallback SavedStatusCallback{nullptr, nullptr};
+    krn::ScopedNoProgress SavedStatusCallback;
     // The models and the value fields each size themselves in dialog units, and one hidden dialog takes
     // longer to make than a model to render.
     DluMeasurement dluMeasurement_;

@@ -3,6 +3,7 @@
 
 #include "dialogs/color_picker/numeric_edit.h"
 #include "dialogs/color_picker/spin_button.h"
+#include "dialogs/controls/muted_notifications.h"
 #include "dialogs/controls/value_notify.h"
 #include "platform/gdi/handles.h"
 #include "platform/window/controls.h"
@@ -15,7 +16,7 @@ inline constexpr UINT VALUECOMBO_CHANGE = 1;
 inline constexpr UINT VALUECOMBO_EDITEND = 33; // the focus has left, and the value has been clamped
 
 // The notification flags.
-inline constexpr UINT VALUECOMBO_MUTED = 0x1;
+inline constexpr UINT VALUECOMBO_MUTED = NOTIFY_MUTED;
 inline constexpr UINT VALUECOMBO_HOLD_WHILE_SPINNING = 0x2; // one change is reported, at the spin's release
 
 // Either subclass a dialog's placeholder with it, or call CreateCtrlWindow.

@@ -1,6 +1,5 @@
 #include "dialogs/color_picker/value_row.h"
 
-#include "platform/scope_exit.h"
 #include "resources/color_picker_ids.h"
 
 #include <algorithm>
@@ -19,11 +18,7 @@ void EnableField(wnd::WindowRef field, bool enable)
 
 } // namespace
 
-auto ValueRow::Mute()
-{
-    SetNotifyFlags(VALUECOMBO_HOLD_WHILE_SPINNING | VALUECOMBO_MUTED);
-    return ScopeExit([this] { SetNotifyFlags(VALUECOMBO_HOLD_WHILE_SPINNING); });
-}
+auto ValueRow::Mute() { return MuteNotifications(*this); }
 
 void ValueRow::Bind(wnd::DataExchange& exchange)
 {

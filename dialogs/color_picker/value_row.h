@@ -26,9 +26,12 @@ public:
     // number read into any other, as leaving the field does. A number that moves is reported as a change.
     void SettleValues();
 
+    // For MuteNotifications. The fields all carry the same flags.
+    UINT GetNotifyFlags() const { return fields_.front().GetNotifyFlags(); }
+    void SetNotifyFlags(UINT flags);
+
 private:
     wnd::WindowRef Label(int index) const;
-    void SetNotifyFlags(UINT flags);
     [[nodiscard]] auto Mute();
 
     std::array<CQXValueCombo, kValueCount> fields_;

@@ -16,7 +16,24 @@ constexpr int kSwatchHeight = 22;
 constexpr int kCustomColorCount = 16;
 constexpr UINT kPickerParts = COLORPICKER_SHOW_OLDCOLOR | COLORPICKER_SHOW_NEWCOLOR | COLORPICKER_SHOW_NAME;
 
+// IDOK with the choice in the record, IDCANCEL, or a failure.
+int ShowPicker(HWND owner, ColorPickerParams& params, HelpCallback helpProc, void* helpUserData)
+{
+    CQXColorPickerDlg picker(owner);
+    picker.SetHelpCallback(helpProc);
+    picker.SetHelpUserData(helpUserData);
+    if (const int result = picker.SetParams(params); result != RESULT_SUCCESS) return result;
+    const int end = picker.DoModal();
+    if (end == IDOK) picker.GetResult(params);
+    return end;
+}
+
 } // namespace
+
+CQXColorPickerCtrl::CQXColorPickerCtrl()
+    : ModelFlag(COLORPICKER_MODEL_RGB), DisplayFlag(COLORPICKER_DISPLAY_RGB)
+{
+}
 
 void CQXColorPickerCtrl::SetColor(COLORREF color, bool redraw)
 {
@@ -89,7 +106,8 @@ void CQXColorPickerCtrl::RunColorPicker()
                              .DisplayFlag = DisplayFlag,
                              .Flags =
                                  offered | kPickerParts | (contextHelp_ ? COLORPICKER_SHOW_CONTEXTHELP : 0)};
-    const int end = offered != 0 ? ShowPicker(params) : RESULT_COLOR_NOT_READY;
+    const int end =
+        offered != 0 ? ShowPicker(Handle(), params, HelpProc, HelpUserData) : RESULT_COLOR_NOT_READY;
     if (end == IDOK) {
         ModelFlag = params.ModelFlag;
         DisplayFlag = params.DisplayFlag;
@@ -98,17 +116,6 @@ void CQXColorPickerCtrl::RunColorPicker()
     } else if (end != IDCANCEL && Handle()) {
         RunSystemColorDialog();
     }
-}
-
-int CQXColorPickerCtrl::ShowPicker(ColorPickerParams& params) const
-{
-    CQXColorPickerDlg picker(Handle());
-    picker.SetHelpCallback(HelpProc);
-    picker.SetHelpUserData(HelpUserData);
-    if (const int result = picker.SetParams(params); result != RESULT_SUCCESS) return result;
-    const int end = picker.DoModal();
-    if (end == IDOK) picker.GetResult(params);
-    return end;
 }
 
 void CQXColorPickerCtrl::RunSystemColorDialog()

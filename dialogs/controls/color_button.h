@@ -1,7 +1,6 @@
 // A button that shows a colour, and lets the user choose another when it is clicked.
 #pragma once
 
-#include "dialogs/color_picker/picker_params.h"
 #include "dialogs/controls/bitmap_button.h"
 #include "dialogs/controls/value_notify.h"
 #include "dialogs/help_callback.h"
@@ -15,6 +14,9 @@ class CQXColorPickerCtrl : public CQXBitmapButton {
 public:
     // Leaves the swatch empty.
     static constexpr COLORREF kNoColor = CLR_INVALID;
+
+    // The picker first opens with the RGB model and display.
+    CQXColorPickerCtrl();
 
     COLORREF GetColor() const { return Color; }
     void SetColor(COLORREF color, bool redraw);
@@ -43,8 +45,6 @@ private:
 
     // The system's colour dialog stands in when the kit offers no model, or the picker cannot run.
     void RunColorPicker();
-    // IDOK with the choice in the record, IDCANCEL, or a failure.
-    int ShowPicker(ColorPickerParams& params) const;
     void RunSystemColorDialog();
     void PaintSwatch(HDC dc, UINT state, RECT rect) const;
 
@@ -53,6 +53,6 @@ private:
     HelpCallback HelpProc = nullptr;
     void* HelpUserData = nullptr;
     // The picker opens as it was last closed with OK.
-    UINT ModelFlag = COLORPICKER_MODEL_RGB;
-    UINT DisplayFlag = COLORPICKER_DISPLAY_RGB;
+    UINT ModelFlag;
+    UINT DisplayFlag;
 };

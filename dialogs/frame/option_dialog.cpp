@@ -14,7 +14,7 @@ int OptionDialog::RunWithFlags(UINT uiFlags)
 {
     uiFlags_ = uiFlags;
     // The host's progress display has no business with what is painted here.
-    const krn::ScopedStatusCallback noProgress(nullptr, nullptr);
+    const krn::ScopedNoProgress noProgress;
     switch (DoModal()) {
     case IDOK: return RESULT_DIALOG_OK;
     case IDCANCEL: return RESULT_DIALOG_CANCEL;

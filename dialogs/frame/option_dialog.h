@@ -5,7 +5,7 @@
 #include "dialogs/controls/base_dialog.h"
 #include "dialogs/controls/color_button.h"
 #include "dialogs/frame/number_edits.h"
-#include "dialogs/preview/preview_picture.h"
+#include "dialogs/frame/preview_picture.h"
 #include "libraries/result_codes.h"
 #include "platform/window/controls.h"
 

@@ -130,7 +130,7 @@ void CALLBACK AnimatedPreview::WaitAnswering(UINT milliseconds, void* preview)
 void AnimatedPreview::HandleWaitingMessages()
 {
     // Whatever the handlers have the engine do must not come back here.
-    const krn::ScopedStatusCallback noProgress(nullptr, nullptr);
+    const krn::ScopedNoProgress noProgress;
     const ScopedStepWait busyWait(nullptr, nullptr);
     MSG message{};
     while (MayGoOn() && PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) {

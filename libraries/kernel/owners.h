@@ -71,4 +71,11 @@ private:
     void* previousUserData_ = nullptr;
 };
 
+// Keeps the host's progress reports away while the dialogs draw: the host's callback could pump messages or
+// refuse our own painting.
+class [[nodiscard]] ScopedNoProgress : public ScopedStatusCallback {
+public:
+    ScopedNoProgress() : ScopedStatusCallback(nullptr, nullptr) {}
+};
+
 } // namespace krn

@@ -25,7 +25,7 @@ CQXColorModel::CQXColorModel(int width, int height, const Description& descripti
     : Size(InPixels(width, height)), Layout(ComputeLayout(Size, description.Shape)), description_(description)
 {
     // Only a model that switched the callback off puts it back, so they may be destroyed in any order.
-    if (HasStatusCallback()) SavedStatusCallback.emplace(nullptr, nullptr);
+    if (HasStatusCallback()) SavedStatusCallback.emplace();
 
     hasPreparedPicture_ = Picture.CopyFrom(prepared, nullptr);
     if (!hasPreparedPicture_) MakeModelPicture(Picture, gdi::SizeOf(Layout.PictureRect), description.Fill);

@@ -4,6 +4,7 @@
 
 #include "dialogs/color_picker/models/color_record.h"
 #include "dialogs/color_picker/models/model_layout.h"
+#include "dialogs/controls/muted_notifications.h"
 #include "engine/bitmap_object.h"
 #include "libraries/kernel/owners.h"
 #include "platform/window/window.h"
@@ -21,7 +22,7 @@ inline constexpr UINT COLORMODEL_ENDDRAG = 3;
 inline constexpr UINT COLORMODEL_RBUTTONUP = 4;
 
 // The notification flag that stops them all.
-inline constexpr UINT COLORMODEL_MUTED = 0x1;
+inline constexpr UINT COLORMODEL_MUTED = NOTIFY_MUTED;
 
 inline wnd::WindowClass ModelClass(const char* name) { return {name, CS_DBLCLKS, COLOR_BTNFACE}; }
 
@@ -116,7 +117,7 @@ private:
     void XorMarks(HDC dc) const;
 
     const Description description_;
-    std::optional<krn::ScopedStatusCallback> SavedStatusCallback;
+    std::optional<krn::ScopedNoProgress> SavedStatusCallback;
     UINT NotifyFlags = 0;
     Part DragTarget = Part::None;
     bool hasPreparedPicture_ = false;

@@ -1,5 +1,5 @@
 #include "dialogs/controls/image_viewer.h"
-#include "dialogs/preview/preview_picture.h"
+#include "dialogs/frame/preview_picture.h"
 #include "platform/window/controls.h"
 #include "tests/dialogs/controls/control_host.h"
 #include "tests/support/kernel_pictures.h"

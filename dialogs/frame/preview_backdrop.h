@@ -1,7 +1,7 @@
 // What a preview is drawn on: the host's image, fitted into a grey area.
 #pragma once
 
-#include "dialogs/preview/preview_picture.h"
+#include "dialogs/frame/preview_picture.h"
 #include "libraries/kernel/kernel.h"
 
 #include <windows.h>

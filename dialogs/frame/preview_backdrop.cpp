@@ -1,4 +1,4 @@
-#include "dialogs/preview/preview_backdrop.h"
+#include "dialogs/frame/preview_backdrop.h"
 
 #include "libraries/kernel/owners.h"
 #include "platform/gdi/dc_state.h"

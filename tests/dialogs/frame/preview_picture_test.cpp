@@ -1,5 +1,5 @@
-#include "dialogs/preview/preview_backdrop.h"
-#include "dialogs/preview/preview_picture.h"
+#include "dialogs/frame/preview_backdrop.h"
+#include "dialogs/frame/preview_picture.h"
 #include "dialogs/start/entry_points.h"
 #include "resources/effect_dialog_ids.h"
 #include "resources/gradient_dialog_ids.h"

@@ -1,4 +1,4 @@
-#include "dialogs/preview/preview_picture.h"
+#include "dialogs/frame/preview_picture.h"
 
 #include "platform/gdi/geometry.h"
 #include "platform/gdi/palettes.h"
