@@ -84,6 +84,7 @@ void MoveRows(wnd::WindowRef dialog, int dy)
 
 void Heighten(wnd::WindowRef window, int by)
 {
+    if (by == 0) return;
     RECT bounds = window.Bounds();
     bounds.bottom += by;
     window.SetBounds(bounds, false);
