@@ -37,11 +37,16 @@ COLORREF InactiveSelectionColor()
 bool FillStyleTree(wnd::TreeView tree, std::span<const ClassTableEntry> classes, UINT uiFlags, int& style)
 {
     HTREEITEM selection = nullptr;
+    // Without redrawing, the tree neither measures nor lays out each class as it comes. The selection waits
+    // until it redraws again, or it would not scroll to it. The tree is shown: in Windows the default
+    // handling of this message sets or clears WS_VISIBLE.
+    tree.Send(WM_SETREDRAW, FALSE);
     for (const ClassTableEntry& styleClass : classes) {
         if (!(uiFlags & styleClass.ClassFlag)) continue;
         if (const HTREEITEM item = AppendClass(tree, styleClass, style)) selection = item;
     }
     if (!selection && tree.Root()) selection = tree.FirstChild(tree.Root());
+    tree.Send(WM_SETREDRAW, TRUE);
     if (!selection) return false;
     tree.Select(selection);
     style = tree.Data(selection);

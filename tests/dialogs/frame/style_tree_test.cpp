@@ -149,6 +149,30 @@ TEST_F(StyleTreeOfADialog, KeepsTheChosenEffectInSightWhileAPreviewHasTheTreeDis
     EXPECT_EQ(result, 101);
 }
 
+// As the tree opens a class to show a style, it scrolls as many of the class's styles into sight as it can:
+// the class comes to the top, unless the style lies further down than that shows.
+TEST_F(StyleTreeOfADialog, OpensWithTheChosenStyleInSight)
+{
+    for (const int style : {2000, 2300}) {
+        auto effect = RecordWith<EffectDlgParams>(0x1FFFE00);
+        effect.EffectStyle = style;
+        const int result = Show(DlgShowEffect, effect, [style](DialogDriver& dialog) {
+            const auto tree = dialog.Item<wnd::TreeView>(IDC_EFFECT_TREE);
+            const HTREEITEM chosen = tree.Selection();
+            RECT item{};
+            *reinterpret_cast<HTREEITEM*>(&item) = chosen;
+            ASSERT_TRUE(tree.Send(TVM_GETITEMRECT, TRUE, &item));
+            const RECT client = tree.ClientRect();
+            EXPECT_TRUE(item.top >= client.top && item.bottom <= client.bottom) << style;
+            const auto top = reinterpret_cast<HTREEITEM>(tree.Send(TVM_GETNEXTITEM, TVGN_FIRSTVISIBLE));
+            const auto parent = reinterpret_cast<HTREEITEM>(tree.Send(TVM_GETNEXTITEM, TVGN_PARENT, chosen));
+            EXPECT_EQ(top == parent, style == 2000) << style;
+            dialog.Press(VK_ESCAPE);
+        });
+        EXPECT_EQ(result, 101);
+    }
+}
+
 TEST(KitString, IsTheKitsTextOrEmpty)
 {
     EXPECT_EQ(DlgLoadKitString(1), "Cancel");
