@@ -1,6 +1,7 @@
 #include "tests/soak/gestures.h"
 
 #include "platform/gdi/geometry.h"
+#include "tests/support/dialog_driver.h"
 
 #include <algorithm>
 #include <utility>
@@ -113,6 +114,14 @@ BOOL CALLBACK AddTarget(HWND handle, LPARAM list)
     auto& targets = *reinterpret_cast<std::vector<wnd::WindowRef>*>(list);
     const wnd::WindowRef control(handle);
     targets.insert(targets.end(), WeightOf(control), control);
+    return TRUE;
+}
+
+BOOL CALLBACK CountTabStop(HWND control, LPARAM count)
+{
+    if (IsWindowVisible(control) && IsWindowEnabled(control) &&
+        (GetWindowLongA(control, GWL_STYLE) & WS_TABSTOP))
+        ++*reinterpret_cast<int*>(count);
     return TRUE;
 }
 
@@ -296,6 +305,30 @@ Gesture RandomGesture(wnd::WindowRef dialog, Dice& dice)
     for (int roll = dice.Between(1, 100); roll > habit->Percent; ++habit)
         roll -= habit->Percent;
     return habit->Make(dialog, dice);
+}
+
+Gesture Paste(wnd::WindowRef dialog, Dice& dice)
+{
+    const std::string_view text = dice.OneOf(kJunk);
+    // Another program may hold the clipboard for a moment; then the keys paste what it held before.
+    try {
+        PutOnClipboard(dialog.Handle(), text);
+    } catch (const std::runtime_error&) {
+    }
+    Gesture paste = KeyPress('V', VK_CONTROL);
+    paste.Description = "paste \"" + std::string(text) + '"';
+    return paste;
+}
+
+Gesture TabRound(wnd::WindowRef dialog, Dice& dice)
+{
+    int stops = 0;
+    EnumChildWindows(dialog.Handle(), CountTabStop, reinterpret_cast<LPARAM>(&stops));
+    const WORD modifier = dice.OneIn(4) ? VK_SHIFT : 0;
+    Gesture round{"Tab round " + std::to_string(stops) + " controls" + (modifier ? " backwards" : ""), {}};
+    for (int stop = stops; stop > 0; --stop)
+        round.Bursts.push_back(KeyPress(VK_TAB, modifier).Bursts.front());
+    return round;
 }
 
 Gesture RandomChoice(wnd::WindowRef popup, Dice& dice)

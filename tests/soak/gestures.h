@@ -31,5 +31,9 @@ Gesture NumberTyping(wnd::WindowRef dialog, Dice& dice);
 Gesture RandomWayOut(wnd::WindowRef dialog, Dice& dice);
 // Anything at all, aimed mostly at the controls that can take it.
 Gesture RandomGesture(wnd::WindowRef dialog, Dice& dice);
+// Puts text on the clipboard and pastes it into whichever control has the focus.
+Gesture Paste(wnd::WindowRef dialog, Dice& dice);
+// Tab, or Shift+Tab, once for every control that takes the focus, each answered before the next.
+Gesture TabRound(wnd::WindowRef dialog, Dice& dice);
 // Picks from, or leaves, a menu or a list that has dropped down.
 Gesture RandomChoice(wnd::WindowRef popup, Dice& dice);

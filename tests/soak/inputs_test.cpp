@@ -1,6 +1,6 @@
 // Random inputs over the five dialogs and the colour picker, under random settings.
-#include "platform/library.h"
 #include "tests/soak/holdings.h"
+#include "tests/soak/host.h"
 #include "tests/soak/picked_colors.h"
 #include "tests/soak/random_settings.h"
 #include "tests/soak/random_user.h"
@@ -9,7 +9,6 @@
 #include "tests/support/canvas.h"
 #include "tests/support/live_objects.h"
 
-#include <filesystem>
 #include <iostream>
 
 namespace {
@@ -19,44 +18,6 @@ constexpr int kParts = 4;
 constexpr int kInputsInPart = 20'000 / kParts;
 constexpr int kMostInputsInRound = 250;
 constexpr int kMostPlays = 4;
-
-using ClockHook = ScopedImportHook<QueryPerformanceFrequency>;
-
-// A preview's delays then pass a thousand times as fast.
-BOOL WINAPI HurriedFrequency(LARGE_INTEGER* frequency)
-{
-    const BOOL known = ClockHook::Original(frequency);
-    frequency->QuadPart /= 1000;
-    return known;
-}
-
-// Pictures, and one file that is none.
-std::vector<std::string> FilesToBrowse()
-{
-    std::vector files{ServerPath()};
-    for (const auto& file : std::filesystem::directory_iterator(PICTURES_FOLDER))
-        files.push_back(std::filesystem::absolute(file).make_preferred().string());
-    std::ranges::sort(files);
-    return files;
-}
-
-// The images that a host lends for one round. Each is missing now and then.
-struct LentImages {
-    std::string Lend(const Server& server, Dice& dice)
-    {
-        std::string description = " Bitmap=" + MakeRandomImage(Main.Bitmap.get(), dice);
-        description += " Fill=" + MakeRandomImage(Fill.Bitmap.get(), dice);
-        const long main = dice.OneIn(10) ? 0 : Main.Handle();
-        const long fill = dice.OneIn(3) ? 0 : Fill.Handle();
-        EXPECT_EQ(server->put_Bitmap(main), S_OK);
-        EXPECT_EQ(Read(server, &IVELMRasterDlgEfx::get_Shape)->put_BackgroundBitmap(fill), S_OK);
-        EXPECT_EQ(Read(server, &IVELMRasterDlgEfx::get_Text)->put_ForegroundBitmap(fill), S_OK);
-        return description + (main ? "" : " (no Bitmap)") + (fill ? "" : " (no Fill)");
-    }
-
-    HostImage Main{kRed};
-    HostImage Fill{kBlue};
-};
 
 class Inputs : public testing::TestWithParam<int> {
 protected:
@@ -134,8 +95,7 @@ protected:
         return Read(server, &IVELMRasterDlgEfx::get_DialogStatus) == DIALOG_STATUS_OK;
     }
 
-    const Library hooked_{LoadLibraryA(ServerPath().c_str())};
-    const ClockHook clock_{"QueryPerformanceFrequency", HurriedFrequency};
+    const HurriedClock clock_;
     BeepCounter beeps_;
     RandomUser user_{FilesToBrowse()};
     std::map<std::string, int> endings_;

@@ -57,7 +57,8 @@ bool IsPlayingPreview(wnd::WindowRef dialog)
 
 } // namespace
 
-RandomUser::RandomUser(std::vector<std::string> files) : files_(std::move(files))
+RandomUser::RandomUser(std::vector<std::string> files, Habits habits)
+    : files_(std::move(files)), habits_(habits)
 {
     constexpr RECT kBounds{440, 400, 840, 600};
     Subclass(CreateWindowExA(0, "Static", "Host", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 0, 0, nullptr, nullptr,
@@ -143,7 +144,7 @@ Gesture RandomUser::NextGesture(wnd::WindowRef dialog)
 Gesture RandomUser::AnyGesture(wnd::WindowRef dialog)
 {
     const WindowRef popup = OpenPopup();
-    return popup && !dice_->OneIn(10) ? RandomChoice(popup, *dice_) : RandomGesture(dialog, *dice_);
+    return popup && !dice_->OneIn(10) ? RandomChoice(popup, *dice_) : habits_(dialog, *dice_);
 }
 
 // Random keys in the file chooser could rename or delete files.

@@ -15,8 +15,11 @@
 // It is also the window that owns the dialogs.
 class RandomUser : public wnd::Window {
 public:
-    // The files are those that it names when asked for one.
-    explicit RandomUser(std::vector<std::string> files);
+    using Habits = Gesture (*)(wnd::WindowRef dialog, Dice& dice);
+
+    // The files are those that it names when asked for one. The habits make what it does in the server's
+    // dialogs when no menu or list has dropped down.
+    explicit RandomUser(std::vector<std::string> files, Habits habits = RandomGesture);
 
     // Calls `show`, makes at most so many random inputs while that runs, and then leaves every dialog.
     // Answers whether any showed.
@@ -38,6 +41,7 @@ private:
     Gesture AnswerSystemDialog(wnd::WindowRef dialog);
 
     std::vector<std::string> files_;
+    Habits habits_;
     std::map<std::string, int> inputsMade_;
     int inputsDuringPreviews_ = 0;
     int typingDuringPreviews_ = 0;

@@ -38,13 +38,13 @@ void FillQueueOfFreedBlocks(HANDLE heap)
         HeapFree(heap, 0, HeapAlloc(heap, 0, 1));
 }
 
-int BlocksIn(HANDLE heap)
+int BlocksIn(HANDLE heap, bool (*counted)(const PROCESS_HEAP_ENTRY& block) = nullptr)
 {
     FillQueueOfFreedBlocks(heap);
     int blocks = 0;
     HeapLock(heap);
     for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);)
-        if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) ++blocks;
+        if ((entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) && (!counted || counted(entry))) ++blocks;
     HeapUnlock(heap);
     return blocks;
 }
@@ -60,14 +60,14 @@ int LiveGdiObjects()
                          [](const WineGdiEntry& entry) { return entry.Type; });
 }
 
-int LiveHeapBlocks()
+int LiveHeapBlocks(bool (*counted)(const PROCESS_HEAP_ENTRY& block))
 {
     std::array<HANDLE, 64> heaps{};
     const std::size_t count =
         std::min<std::size_t>(GetProcessHeaps(heaps.size(), heaps.data()), heaps.size());
     int blocks = 0;
     for (const HANDLE heap : std::span(heaps).first(count))
-        blocks += BlocksIn(heap);
+        blocks += BlocksIn(heap, counted);
     return blocks;
 }
 
