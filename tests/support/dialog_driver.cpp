@@ -1,6 +1,7 @@
 #include "tests/support/dialog_driver.h"
 
 #include "platform/gdi/handles.h"
+#include "platform/global_memory.h"
 #include "platform/scope_exit.h"
 #include "platform/scoped_value.h"
 #include "platform/window/dialog.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <exception>
 #include <iterator>
+#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -196,14 +198,18 @@ void SendDrag(wnd::WindowRef from, wnd::WindowRef to)
 
 void PutOnClipboard(HWND owner, std::string_view text)
 {
-    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    char* const copy = static_cast<char*>(GlobalLock(block));
+    GlobalMemory block(GlobalAlloc(GMEM_MOVEABLE, text.size() + 1));
+    if (!block) throw std::bad_alloc();
+    char* const copy = static_cast<char*>(GlobalLock(block.get()));
     std::ranges::copy(text, copy);
     copy[text.size()] = '\0';
-    GlobalUnlock(block);
-    if (!OpenClipboard(owner) || !EmptyClipboard() || !SetClipboardData(CF_TEXT, block))
-        throw std::runtime_error("The clipboard could not be filled");
+    GlobalUnlock(block.get());
+    // Another window may hold the clipboard for a moment. The block is the clipboard's only once it is put.
+    if (!OpenClipboard(owner)) throw std::runtime_error("The clipboard could not be opened");
+    const bool put = EmptyClipboard() && SetClipboardData(CF_TEXT, block.get());
     CloseClipboard();
+    if (!put) throw std::runtime_error("The clipboard could not be filled");
+    static_cast<void>(block.release());
 }
 
 int DriveDialog(const std::function<int()>& show, const std::function<void(DialogDriver&)>& script,
