@@ -36,6 +36,23 @@ std::string WindowRef::Text() const
 void WindowRef::SetStyle(DWORD bits, bool on) const { SetBits(handle_, GWL_STYLE, bits, on); }
 void WindowRef::SetExStyle(DWORD bits, bool on) const { SetBits(handle_, GWL_EXSTYLE, bits, on); }
 
+// Windows takes the focus from a window that it disables and gives it to none. A dialog then hears no
+// key: they go to the active window as system keys, and Esc no longer cancels.
+void WindowRef::Enable(bool enable) const
+{
+    const HWND focus = enable ? nullptr : GetFocus();
+    if (focus && (focus == handle_ || IsChild(handle_, focus)) && (Style() & WS_CHILD)) {
+        const HWND dialog = GetAncestor(handle_, GA_ROOT);
+        const HWND next = GetNextDlgTabItem(dialog, handle_, FALSE);
+        // With no other control to take it, the dialog itself still hears Esc.
+        if (next && next != handle_ && !IsChild(handle_, next))
+            SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(next), TRUE);
+        else
+            SetFocus(dialog);
+    }
+    EnableWindow(handle_, enable);
+}
+
 void WindowRef::Focus() const
 {
     if (handle_) SetFocus(handle_);

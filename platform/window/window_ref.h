@@ -54,7 +54,8 @@ public:
     bool IsShown() const { return (Style() & WS_VISIBLE) != 0; }
     void Show(bool show = true) const { ShowWindow(handle_, show ? SW_SHOW : SW_HIDE); }
     bool IsEnabled() const { return IsWindowEnabled(handle_); }
-    void Enable(bool enable = true) const { EnableWindow(handle_, enable); }
+    // A control that is disabled with the focus first hands it on, as Tab would.
+    void Enable(bool enable = true) const;
     bool HasFocus() const { return handle_ && GetFocus() == handle_; }
     void Focus() const;
     bool HasCapture() const { return handle_ && GetCapture() == handle_; }

@@ -244,6 +244,34 @@ TEST_F(TextDialog, KeepsTheAngleWithinATurnAndWrapsWordsOnlyWithoutOne)
     });
 }
 
+void CALLBACK TurnToAReliefWithoutShadow(UINT, int, void* record)
+{
+    static_cast<TextDlgParams*>(record)->TextStyle = 8;
+    static_cast<TextDlgParams*>(record)->Angle = 3599;
+}
+
+// A host that changes the style and the angle while it is asked for help: leaving the angle stores the
+// angle shown, and the style from the host then disables the shadow's controls, the first of which the Tab
+// has just given the focus. Without a focus the dialog would hear no key, not even Esc.
+TEST_F(TextDialog, KeepsTheFocusWhenTheControlWithItIsDisabled)
+{
+    params.UIFlags = kEverything & ~(TEXT_FONT | TEXT_FOREIMAGE);
+    params.TextStyle = 4;
+    params.Angle = 129;
+    params.HelpUserData = &params;
+    params.HelpProc = TurnToAReliefWithoutShadow;
+    Visit([&](DialogDriver& dialog) {
+        for (const int id : {IDHELP, IDC_TEXT_ANGLE}) {
+            SendClick(dialog.Item(id));
+            dialog.Settle();
+        }
+        dialog.Press(VK_TAB);
+        EXPECT_FALSE(dialog.Item(IDC_TEXT_SHADOW_COLOR).IsEnabled());
+        EXPECT_EQ(dialog.FocusedId(), IDOK);
+    });
+    EXPECT_EQ(params.Angle, 129);
+}
+
 TEST_F(TextDialog, ShowsTheAngleThatItTookOnceTheEditIsLeft)
 {
     const std::tuple<const char*, int, const char*> cases[] = {
