@@ -41,16 +41,15 @@ void WindowRef::SetExStyle(DWORD bits, bool on) const { SetBits(handle_, GWL_EXS
 void WindowRef::Enable(bool enable) const
 {
     const HWND focus = enable ? nullptr : GetFocus();
-    if (focus && (focus == handle_ || IsChild(handle_, focus)) && (Style() & WS_CHILD)) {
-        const HWND dialog = GetAncestor(handle_, GA_ROOT);
-        const HWND next = GetNextDlgTabItem(dialog, handle_, FALSE);
-        // With no other control to take it, the dialog itself still hears Esc.
-        if (next && next != handle_ && !IsChild(handle_, next))
-            SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(next), TRUE);
-        else
-            SetFocus(dialog);
-    }
+    const bool holdsFocus = focus && (focus == handle_ || IsChild(handle_, focus)) && (Style() & WS_CHILD);
+    const HWND dialog = holdsFocus ? GetAncestor(handle_, GA_ROOT) : nullptr;
+    const HWND next = dialog ? GetNextDlgTabItem(dialog, handle_, FALSE) : nullptr;
+    const bool nextTakesFocus = next && next != handle_ && !IsChild(handle_, next);
+    if (nextTakesFocus) SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(next), TRUE);
     EnableWindow(handle_, enable);
+    // With no other control to take it, the dialog itself still hears Esc. Only now, when the dialog can no
+    // longer give the focus back to this control.
+    if (dialog && !nextTakesFocus) SetFocus(dialog);
 }
 
 void WindowRef::Focus() const

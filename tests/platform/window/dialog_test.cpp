@@ -137,6 +137,28 @@ TEST_F(ModalDialog, OffersAKeyToTheControlBeforeTheDialog)
     EXPECT_EQ(round, 3);
 }
 
+// Each control disabled with the focus hands it to the next that can take it; the last, to the dialog.
+TEST_F(ModalDialog, HandsTheFocusOnFromAControlThatItDisables)
+{
+    SampleDialog dialog(owner.Handle());
+    dialog.Run([&] {
+        const auto first = dialog.Item(IDC_SAMPLE_FIRST);
+        const auto second = dialog.Item(IDC_SAMPLE_SECOND);
+        first.Focus();
+        second.Enable(false);
+        EXPECT_TRUE(first.HasFocus());
+        second.Enable();
+        const std::pair<int, HWND> steps[] = {{IDC_SAMPLE_FIRST, second.Handle()},
+                                              {IDC_SAMPLE_SECOND, dialog.Item(IDOK).Handle()},
+                                              {IDOK, dialog.Handle()}};
+        for (const auto& [id, focus] : steps) {
+            dialog.Item(id).Enable(false);
+            EXPECT_EQ(GetFocus(), focus) << id;
+        }
+        dialog.End(IDCANCEL);
+    });
+}
+
 TEST_F(ModalDialog, PassesTheQuitMessageOn)
 {
     SampleDialog dialog(owner.Handle());
