@@ -50,9 +50,9 @@ LONGLONG StepDeadline::LeftHundredNs() const
     return left / frequency_ * kPerSecond + ((left % frequency_) * kPerSecond + frequency_ - 1) / frequency_;
 }
 
-void StepDeadline::SpinUntil(UINT remaining) const
+void StepDeadline::SpinUntilPassed() const
 {
-    while (Remaining() > remaining) {
+    while (Remaining() > 0) {
     }
 }
 

@@ -10,16 +10,16 @@ class StepDeadline {
 public:
     explicit StepDeadline(UINT milliseconds);
 
-    // In whole milliseconds: what has passed is rounded down, so that this is never too little.
-    UINT Remaining() const;
-    // Polls the counter until no more than that is left; with 0, until the deadline has passed.
-    void SpinUntil(UINT remaining) const;
+    // Polls the counter until the deadline has passed.
+    void SpinUntilPassed() const;
     // In units of 100 ns, rounded up: 0 or less exactly when Remaining is 0, and below 0 by as much as the
     // deadline has passed.
     LONGLONG LeftHundredNs() const;
 
 private:
     UINT Elapsed() const;
+    // In whole milliseconds: what has passed is rounded down, so that this is never too little.
+    UINT Remaining() const;
 
     LONGLONG frequency_;
     LONGLONG start_;

@@ -5,7 +5,7 @@
 void EfxDelay(UINT milliseconds)
 {
     if (milliseconds == 0 || ScopedStepWait::WaitAsInstalled(milliseconds)) return;
-    StepDeadline(milliseconds).SpinUntil(0);
+    StepDeadline(milliseconds).SpinUntilPassed();
 }
 
 StepProgress::StepProgress(UINT steps)

@@ -156,7 +156,7 @@ TEST(Delay, TellsTheTimeLeftToTheDeadlineOfAnyLength)
         EXPECT_GT(left, milliseconds * kPerMs / 2) << milliseconds;
     }
     const StepDeadline passed(1);
-    passed.SpinUntil(0);
+    passed.SpinUntilPassed();
     EXPECT_LE(passed.LeftHundredNs(), 0);
 }
 
