@@ -9,13 +9,6 @@ namespace {
 constexpr int kLabelIds[kValueCount] = {IDC_PICKER_LABEL_1, IDC_PICKER_LABEL_2, IDC_PICKER_LABEL_3,
                                         IDC_PICKER_LABEL_4};
 
-// A disabled control that kept the focus would leave the keyboard dead.
-void EnableField(wnd::WindowRef field, bool enable)
-{
-    if (!enable && IsChild(field.Handle(), GetFocus())) field.Parent().Send(WM_NEXTDLGCTL);
-    field.Enable(enable);
-}
-
 } // namespace
 
 auto ValueRow::Mute() { return MuteNotifications(*this); }
@@ -41,7 +34,7 @@ void ValueRow::SetDisplay(const ValueDisplay& display, const ColorRecord& color)
     const ColorValues values = display.ValuesOf(color);
     for (int index = 0; index < kValueCount; ++index) {
         const DisplayComponent& component = display.Components[index];
-        EnableField(fields_[index], component.Label && !readOnly_);
+        fields_[index].Enable(component.Label && !readOnly_);
         fields_[index].SetValueRange(component.Range());
         fields_[index].SetValue(values[index]);
         Label(index).SetText(component.Label ? component.Label : "");

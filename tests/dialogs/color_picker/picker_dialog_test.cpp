@@ -290,6 +290,22 @@ TEST_F(ColorPicker, AMenuTakesANumberBeyondItsRangeAsTheBound)
     EXPECT_EQ(params.Color, RGB(255, 255, 30));
 }
 
+// A menu leaves the focus in the field, which the new display may disable.
+TEST_F(ColorPicker, KeepsTheKeyboardWhenADisplayDisablesTheFieldBeingTypedIn)
+{
+    params.DisplayFlag = COLORPICKER_DISPLAY_CMYK;
+    params.Color = RGB(10, 20, 30);
+    Run([](DialogDriver& picker) {
+        Type(picker, 3, "5");
+        SendRightClick(picker.Item(5003));
+        SendKeys("dr");
+        picker.Settle();
+        EXPECT_EQ(picker.Item(3307).Text(), "RGB");
+        EXPECT_FALSE(Field(picker, 3).Item(1000).IsEnabled());
+        EXPECT_TRUE(GetFocus() && IsChild(picker.Handle(), GetFocus())) << GetFocus();
+    });
+}
+
 TEST_F(ColorPicker, ASwitchOfModelTakesANumberBeyondItsRangeAsTheBound)
 {
     params.DisplayFlag = 0x10000;
