@@ -140,11 +140,15 @@ void AnimatedDialog::SetUp()
     ShowStartPicture();
 }
 
+// A button that the user pressed during the play and still holds keeps the focus that the press gave it, as
+// it would without a play: one that loses the focus lets go of the press, and its release is then no click.
 void AnimatedDialog::GiveControlsBack()
 {
     EnableEffectControls(true);
     UpdateEffectControls();
-    if (focusedBeforePlay_.IsEnabled() && GetActiveWindow() == Handle()) focusedBeforePlay_.Focus();
+    const bool pressHeld = IsChild(Handle(), GetCapture());
+    if (focusedBeforePlay_.IsEnabled() && GetActiveWindow() == Handle() && !pressHeld)
+        focusedBeforePlay_.Focus();
 }
 
 void AnimatedDialog::PlayPasses(HDC dc, const KernelBitmap& image, int maxPass,

@@ -190,6 +190,13 @@ void SendRightClick(wnd::WindowRef control)
                 MouseAt(control, MOUSEEVENTF_RIGHTUP)});
 }
 
+void SendPress(wnd::WindowRef control)
+{
+    SendInputs({MouseAt(control, 0), MouseAt(control, MOUSEEVENTF_LEFTDOWN)});
+}
+
+void SendRelease(wnd::WindowRef control) { SendInputs({MouseAt(control, MOUSEEVENTF_LEFTUP)}); }
+
 void SendDrag(wnd::WindowRef from, wnd::WindowRef to)
 {
     SendInputs({MouseAt(from, 0), MouseAt(from, MOUSEEVENTF_LEFTDOWN), MouseAt(to, 0),

@@ -78,6 +78,9 @@ void SendClick(wnd::WindowRef control);
 void SendClick(POINT spot);
 // The same with the right button.
 void SendRightClick(wnd::WindowRef control);
+// The two halves of a click in the middle of the control, for a press that something is to come between.
+void SendPress(wnd::WindowRef control);
+void SendRelease(wnd::WindowRef control);
 // For Ctrl+V.
 void PutOnClipboard(HWND owner, std::string_view text);
 // Presses the left button in the middle of one control and releases it in the middle of another.

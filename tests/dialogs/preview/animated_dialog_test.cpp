@@ -391,14 +391,14 @@ TYPED_TEST(BothAnimatedDialogs, OnlyStopAPreviewOnAltF4OrOnItsCloseBox)
     });
 }
 
-// Sends an Esc as the control begins its next paint, once armed. It watches the calls of the thread's window
+// Sends input as the control begins its next paint, once armed. It watches the calls of the thread's window
 // procedures, since the control may be one of ours already.
-class EscInPaint {
+class InputInPaint {
 public:
-    explicit EscInPaint(wnd::WindowRef control) : control_(control.Handle()) { watching = this; }
-    ~EscInPaint() { watching = nullptr; }
+    explicit InputInPaint(wnd::WindowRef control) : control_(control.Handle()) { watching = this; }
+    ~InputInPaint() { watching = nullptr; }
 
-    void Arm() { armed_ = true; }
+    void Arm(std::function<void()> send) { send_ = std::move(send); }
     bool WasSent() const { return sent_; }
 
 private:
@@ -406,16 +406,16 @@ private:
     {
         const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(call);
         if (code == HC_ACTION && watching && sent.hwnd == watching->control_ && sent.message == WM_PAINT &&
-            std::exchange(watching->armed_, false)) {
-            SendKeys("\x1b");
+            watching->send_) {
+            std::exchange(watching->send_, nullptr)();
             watching->sent_ = true;
         }
         return CallNextHookEx(nullptr, code, fromThread, call);
     }
 
-    static inline EscInPaint* watching = nullptr;
+    static inline InputInPaint* watching = nullptr;
     HWND control_;
-    bool armed_ = false;
+    std::function<void()> send_;
     bool sent_ = false;
     UniqueHandle<HHOOK, UnhookWindowsHookEx> hook_{
         SetWindowsHookExA(WH_CALLWNDPROC, OnCall, nullptr, GetCurrentThreadId())};
@@ -434,14 +434,93 @@ TYPED_TEST(BothAnimatedDialogs, OnlyStopAPreviewOnAnEscWhileItPutsALargePictureB
         // An edit, unlike the style's tree or list, leaves Esc to the dialog.
         dialog.Item(TypeParam::kDelay).Focus();
         dialog.Settle();
-        EscInPaint esc(dialog.Item(TypeParam::kPreviewArea));
+        InputInPaint esc(dialog.Item(TypeParam::kPreviewArea));
         dialog.Post(WM_COMMAND, TypeParam::kPreview);
-        AtStartOfPreview(dialog, [&] { esc.Arm(); });
+        AtStartOfPreview(dialog, [&] { esc.Arm([] { SendKeys("\x1b"); }); });
         dialog.Settle();
         EXPECT_TRUE(esc.WasSent());
         ASSERT_TRUE(dialog.IsOpen());
         EXPECT_TRUE(this->NoPreviewPlays(dialog));
     });
+}
+
+// How a user lets go of a button that was pressed in a play's only step: as a short click ends, while the
+// play puts its picture back, or after holding it until the controls are back.
+struct LetGo {
+    const char* Name;
+    int StepDelayMs;
+    bool AsThePictureIsPutBack;
+};
+
+// A play's end leaves a button that stays usable during the play pressed, so that its release is the click
+// that it would be without a play. A press on Cancel only stops the play, and its release closes nothing.
+TYPED_TEST(BothAnimatedDialogs, TakeTheReleaseOfAPressThatAPlayEndedDuringAsAClick)
+{
+    constexpr LetGo kLetGos[] = {{"a short click", QueuedAction::kStepDelayMs, true},
+                                 {"a press held through the play", 500, false}};
+    constexpr struct {
+        int Id;
+        bool KeepsThePress;
+        bool Closes;
+        std::size_t HelpRequests;
+    } kButtons[] = {{IDOK, true, true, 0}, {IDHELP, true, false, 1}, {IDCANCEL, false, false, 0}};
+    const UINT flags = this->params.UIFlags;
+    for (const UINT autoPreview : {0U, UINT{EFFECT_AUTOPREVIEW}})
+        for (const LetGo& letGo : kLetGos)
+            for (const auto& button : kButtons) {
+                SCOPED_TRACE(testing::Message()
+                             << letGo.Name << " on button " << button.Id
+                             << (autoPreview ? " with" : " without") << " automatic previews");
+                this->params.UIFlags = flags | autoPreview;
+                // One step, whose delay a typed key completes: with automatic previews, that key plays it.
+                std::tie(this->params.Delay, this->params.Grain) = std::tuple(letGo.StepDelayMs / 10, 256);
+                this->helpRequests.clear();
+                bool pushedAtRelease = false;
+                bool stayedOpen = false;
+                const int result = this->Drive(
+                    [&](DialogDriver& dialog) {
+                        const auto pressed = dialog.Item<wnd::Button>(button.Id);
+                        const auto delay = dialog.Item<wnd::Edit>(TypeParam::kDelay);
+                        bool released = false;
+                        const auto release = [&] {
+                            pushedAtRelease = pressed.IsPushed();
+                            SendRelease(pressed);
+                            released = true;
+                        };
+                        InputInPaint atPutBack(dialog.Item(TypeParam::kPreviewArea));
+                        delay.Focus();
+                        delay.Select(std::ssize(delay.Text()), std::ssize(delay.Text()));
+                        if (autoPreview) {
+                            SendKeys("0");
+                        } else {
+                            dialog.PressKeys("0");
+                            dialog.Post(WM_COMMAND, TypeParam::kPreview);
+                        }
+                        // The press comes while the edits are disabled, and the play takes it at once.
+                        const QueuedAction press([&] {
+                            if (delay.IsEnabled()) return false;
+                            SendPress(pressed);
+                            if (letGo.AsThePictureIsPutBack) atPutBack.Arm(release);
+                            return true;
+                        });
+                        const QueuedAction holdOn([&] {
+                            if (letGo.AsThePictureIsPutBack) return true;
+                            if (!press.IsDone() || !delay.IsEnabled()) return false;
+                            release();
+                            return true;
+                        });
+                        dialog.WaitUntil([&] { return released; });
+                        dialog.Settle();
+                        stayedOpen = dialog.IsOpen();
+                        if (stayedOpen) dialog.Post(WM_COMMAND, IDCANCEL);
+                    },
+                    this->NoPreviewPlays);
+                EXPECT_EQ(pushedAtRelease, button.KeepsThePress);
+                EXPECT_EQ(stayedOpen, !button.Closes);
+                EXPECT_EQ(result, button.Closes ? 100 : 101);
+                EXPECT_EQ(this->helpRequests.size(), button.HelpRequests);
+                EXPECT_EQ(this->params.Delay, letGo.StepDelayMs);
+            }
 }
 
 // A host's modeless window on the dialog's thread, which keeps the keys that it is given.
