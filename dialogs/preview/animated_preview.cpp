@@ -143,7 +143,11 @@ void AnimatedPreview::HandleWaitingMessages()
         }
         // The message looked at, even if another has come in between. Should it have gone meanwhile, the next
         // is looked at afresh before it is taken.
-        if (!PeekMessageA(&message, message.hwnd, message.message, message.message, PM_REMOVE)) continue;
+        const UINT lookedAt = message.message;
+        if (!PeekMessageA(&message, message.hwnd, lookedAt, lookedAt, PM_REMOVE)) continue;
+        // A filter of the thread dropped it as it was taken: it came during the play of a dialog further out,
+        // which has met it, and so it stops nothing here either.
+        if (message.message == WM_NULL && lookedAt != WM_NULL) continue;
         if (message.message == WM_QUIT) PostQuitMessage(static_cast<int>(message.wParam));
         if (verdict == Verdict::Stop) Stop();
         if (verdict == Verdict::Handle) Dispatch(message);

@@ -4,6 +4,8 @@
 #include "dialogs/start/entry_points.h"
 #include "engine/effects/steps.h"
 #include "platform/unique_handle.h"
+#include "resources/effect_dialog_ids.h"
+#include "resources/transition_dialog_ids.h"
 #include "tests/dialogs/option_dialog_fixture.h"
 #include "tests/dialogs/preview/during_preview.h"
 #include "tests/support/later_input.h"
@@ -600,6 +602,46 @@ TEST_F(TransitionPreview, OnlyStopsOnAnEscBehindAClickThatOpensANestedDialog)
             EXPECT_TRUE(NoPreviewPlays(dialog));
         }
     });
+}
+
+// That Esc is dropped for the nested dialog too, before the play that it starts as it opens reads the queue.
+TEST_F(TransitionPreview, LetANestedDialogsFirstPlayGoOnPastTheEscBehindTheClickThatOpenedIt)
+{
+    params.UIFlags |= TRANSITION_AUTOPREVIEW;
+    std::tie(params.Delay, params.Grain, params.MaxPass) = std::tuple(99, 1, 64);
+    bool nestedPlayedOn = false;
+    Confirm([&](DialogDriver& dialog) {
+        const auto delay = dialog.Item<wnd::Edit>(IDC_TRANSITION_DELAY);
+        bool driven = false;
+        DriveDialog(
+            [&] {
+                delay.Focus();
+                delay.Select(std::ssize(delay.Text()), std::ssize(delay.Text()));
+                // A delay of 999 ms, and so a play that would go on for hours, here and in the nested dialog.
+                SendKeys("9");
+                const QueuedAction clickAndEsc([&] {
+                    if (delay.IsEnabled()) return false;
+                    SendClick(dialog.Item(IDC_TRANSITION_EFFECT));
+                    SendKeys("\x1b");
+                    return true;
+                });
+                dialog.WaitUntil([&] { return driven; });
+                return 0;
+            },
+            [&](DialogDriver& nested) {
+                // Input is read before a timer's message, so the Esc has met this play if it is to.
+                MSG esc{};
+                nestedPlayedOn = !nested.Item(IDC_EFFECT_DELAY).IsEnabled() &&
+                                 !PeekMessageA(&esc, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE);
+                // The first stops its play, the second closes it.
+                nested.Post(WM_COMMAND, IDCANCEL);
+                nested.Post(WM_COMMAND, IDCANCEL);
+                driven = true;
+            });
+        EXPECT_EQ(dialog.FocusedId(), IDC_TRANSITION_EFFECT);
+    });
+    EXPECT_TRUE(nestedPlayedOn);
+    EXPECT_EQ(params.Delay, 999);
 }
 
 // The key stops the preview and waits for the edit; the Esc or the click behind it still came while it
