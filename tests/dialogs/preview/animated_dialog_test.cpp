@@ -4,6 +4,7 @@
 #include "dialogs/start/entry_points.h"
 #include "engine/effects/steps.h"
 #include "platform/unique_handle.h"
+#include "resources/color_picker_ids.h"
 #include "resources/effect_dialog_ids.h"
 #include "resources/transition_dialog_ids.h"
 #include "tests/dialogs/option_dialog_fixture.h"
@@ -642,6 +643,53 @@ TEST_F(TransitionPreview, LetANestedDialogsFirstPlayGoOnPastTheEscBehindTheClick
     });
     EXPECT_TRUE(nestedPlayedOn);
     EXPECT_EQ(params.Delay, 999);
+}
+
+// The transparent colour stays usable during a play: a click on it opens the picker in the play's wait, and
+// the play goes on with the colour chosen once it closes. A press held through the end opens it after the
+// play.
+TEST_F(TransitionPreview, OpenThePickerFromTheTransparentColourDuringAPlayAndGoOnWithItsColour)
+{
+    constexpr struct {
+        const char* Name;
+        bool Held;
+        int FocusedAfter;
+    } kRoads[] = {{"a click during the play", false, IDC_TRANSITION_DELAY},
+                  {"a press held through its end", true, IDC_TRANSITION_TRANSPARENT_COLOR}};
+    constexpr COLORREF kChosen = RGB(255, 0, 200);
+    for (const auto& road : kRoads) {
+        SCOPED_TRACE(road.Name);
+        params.Transparent = TRUE;
+        params.TransparentColor = kRed;
+        // One step, and half a second's wait after it.
+        std::tie(params.Delay, params.Grain) = std::tuple(500, 256);
+        bool playedAsPicked = false;
+        Confirm([&](DialogDriver& dialog) {
+            const auto button = dialog.Item(IDC_TRANSITION_TRANSPARENT_COLOR);
+            dialog.Item(IDC_TRANSITION_DELAY).Focus();
+            DriveDialog(
+                [&] {
+                    dialog.Post(WM_COMMAND, Transition::kPreview);
+                    AtStartOfPreview(dialog, [&] { road.Held ? SendPress(button) : SendClick(button); });
+                    if (road.Held) {
+                        EXPECT_TRUE(NoPreviewPlays(dialog));
+                        SendRelease(button);
+                        dialog.Settle();
+                    }
+                    return 0;
+                },
+                [&](DialogDriver& picker) {
+                    playedAsPicked = !NoPreviewPlays(dialog);
+                    picker.Item<DialogDriver>(IDC_PICKER_FIELD_3).Type(1000, "200");
+                    picker.Click(IDOK);
+                });
+            EXPECT_TRUE(NoPreviewPlays(dialog));
+            EXPECT_EQ(dialog.FocusedId(), road.FocusedAfter);
+            EXPECT_EQ(params.TransparentColor, kChosen);
+        });
+        EXPECT_EQ(playedAsPicked, !road.Held);
+        EXPECT_EQ(params.TransparentColor, kChosen);
+    }
 }
 
 // The key stops the preview and waits for the edit; the Esc or the click behind it still came while it
