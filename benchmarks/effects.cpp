@@ -82,6 +82,17 @@ private:
     Canvas frame_{kPictureSize};
 };
 
+// The page turn shows a frame for every 10 pixels of the shorter side, but for the one whose fold would end
+// at the centre.
+int PageTurnFrames()
+{
+    const float across = kWidth > kHeight ? static_cast<float>(kWidth) / kHeight : 1;
+    int frames = 0;
+    for (int progress = 0; progress < std::min(kWidth, kHeight); progress += 10)
+        frames += static_cast<int>(std::max<float>(kWidth - progress * across, 0)) != kWidth / 2;
+    return frames;
+}
+
 void MeasureEffects()
 {
     const Pictures pictures;
@@ -105,6 +116,8 @@ void MeasureEffects()
     perFrame("a frame of wave 18002", 18002, kWaveFrames, 8);
     perFrame("a frame of corner peel 19000", 19000, kFoldFrames, 15);
     perFrame("a frame of fold-back 20000", 20000, kFoldFrames, 15);
+    perFrame("a frame of page turn 22000", 22000, PageTurnFrames(), 15);
+    perFrame("a frame of page turn 22001", 22001, PageTurnFrames(), 15);
     Report("a frame of cross-fade 24000",
            Ratio(pictures.Effect(24000, 1), [&] { pictures.BlendFrames(kFadeFrames); }), kBare, 1.25);
 }

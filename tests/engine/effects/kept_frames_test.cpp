@@ -1,0 +1,181 @@
+// The effects whose frames cost the most to draw have been made faster more than once. Their frames must stay
+// exactly as they were: kept_frames.txt holds a checksum of every frame that each play below showed before
+// that work began, written once by a program of the moment that is not kept.
+#include "engine/paint_effect.h"
+#include "platform/gdi/dib_layout.h"
+#include "platform/gdi/work_picture.h"
+#include "tests/support/import_hook.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <span>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr POINT kCorner{3, 2};
+constexpr POINT kSourceCorner{1, 4};
+constexpr int kMargin = 5;
+
+// A picture of any depth whose bytes a test can read; at 8 bits per pixel with colours spread over the cube.
+class Picture {
+public:
+    Picture(SIZE size, int bitsPerPixel) : size_(size), depth_(bitsPerPixel)
+    {
+        struct {
+            BITMAPINFOHEADER Header;
+            RGBQUAD Colors[gdi::kMaxPaletteSize];
+        } info{{.biSize = sizeof(BITMAPINFOHEADER),
+                .biWidth = size.cx,
+                .biHeight = -size.cy,
+                .biPlanes = 1,
+                .biBitCount = static_cast<WORD>(bitsPerPixel)}};
+        for (int index = 0; index < gdi::kMaxPaletteSize; ++index)
+            info.Colors[index] = {static_cast<BYTE>(index % 6 * 51), static_cast<BYTE>(index / 6 % 7 * 42),
+                                  static_cast<BYTE>(index / 42 % 6 * 51)};
+        void* bits = nullptr;
+        picture_ = gdi::WorkPicture::Holding(
+            gdi::Bitmap(CreateDIBSection(nullptr, reinterpret_cast<const BITMAPINFO*>(&info), DIB_RGB_COLORS,
+                                         &bits, nullptr, 0)),
+            nullptr);
+        bits_ = static_cast<const BYTE*>(bits);
+    }
+
+    HDC Dc() const { return picture_->Dc(); }
+
+    // Paints every pixel inside `area` with colorAt(x, y), counted from the area's corner.
+    template <typename ColorAt>
+    void Paint(POINT corner, SIZE size, ColorAt colorAt) const
+    {
+        for (int y = 0; y < size.cy; ++y)
+            for (int x = 0; x < size.cx; ++x)
+                SetPixelV(Dc(), corner.x + x, corner.y + y, colorAt(x, y));
+    }
+
+    // FNV-1a over the bytes of the area, the ones that no colour uses included.
+    std::uint64_t Checksum(POINT corner, SIZE size) const
+    {
+        GdiFlush();
+        const auto stride = gdi::DibRowBytes(size_.cx, depth_);
+        const int pixelBytes = depth_ / 8;
+        std::uint64_t sum = 14695981039346656037ULL;
+        for (int y = corner.y; y < corner.y + size.cy; ++y)
+            for (const BYTE byte :
+                 std::span(bits_ + y * stride + corner.x * pixelBytes, size.cx * pixelBytes))
+                sum = (sum ^ byte) * 1099511628211ULL;
+        return sum;
+    }
+
+private:
+    SIZE size_;
+    int depth_;
+    std::optional<gdi::WorkPicture> picture_;
+    const BYTE* bits_ = nullptr;
+};
+
+struct Play {
+    const char* Name;
+    int Style;
+    SIZE Size;
+    int DestinationDepth = 32;
+    int SourceDepth = 32;
+    // Through the dispatcher's own copy of the new picture, which is no DIB section.
+    bool Composed = false;
+    int Grain = 16;
+    int Amplitude = 20;
+    int Cycles = 1;
+};
+
+const Picture* recorded = nullptr;
+const Play* playing = nullptr;
+std::vector<std::uint64_t> shown;
+
+using CopyHook = ScopedImportHook<BitBlt>;
+
+BOOL WINAPI RecordCopy(HDC dc, int x, int y, int cx, int cy, HDC source, int sourceX, int sourceY, DWORD rop)
+{
+    const BOOL copied = CopyHook::Original(dc, x, y, cx, cy, source, sourceX, sourceY, rop);
+    if (dc == recorded->Dc()) shown.push_back(recorded->Checksum(kCorner, playing->Size));
+    return copied;
+}
+
+// Pictures with no large patch of one colour, so that a colour taken from the wrong place shows.
+COLORREF OldColor(int x, int y) { return RGB(x * 3, y * 5, (x ^ y) * 7); }
+COLORREF NewColor(int x, int y) { return RGB(255 - x, y * 2 + x / 3, (x * y) >> 3); }
+
+// The result, then a checksum for every copy onto the destination.
+std::vector<std::uint64_t> Record(const Play& play)
+{
+    const SIZE whole{kMargin + play.Size.cx + kMargin, kMargin + play.Size.cy + kMargin};
+    const Picture destination(whole, play.DestinationDepth);
+    const Picture source(whole, play.SourceDepth);
+    destination.Paint(kCorner, play.Size, OldColor);
+    source.Paint(kSourceCorner, play.Size, NewColor);
+
+    recorded = &destination;
+    playing = &play;
+    shown.clear();
+    const CopyHook copies("BitBlt", RecordCopy);
+    const int result =
+        EfxPaintEffect(destination.Dc(), kCorner.x, kCorner.y, play.Size.cx, play.Size.cy, source.Dc(),
+                       kSourceCorner.x, kSourceCorner.y, play.Style, play.Grain, 0, play.Amplitude,
+                       play.Cycles, 1, 1, play.Composed, RGB(1, 2, 3), 0, 0, SRCCOPY);
+    shown.insert(shown.begin(), static_cast<std::uint64_t>(result));
+    return shown;
+}
+
+constexpr Play kPlays[] = {
+    {"page turn rising", 22000, {203, 157}},
+    {"page turn falling", 22001, {203, 157}},
+    {"page turn rising, larger", 22000, {320, 240}},
+    {"page turn falling, larger", 22001, {320, 240}},
+    {"page turn tall", 22001, {90, 131}},
+    {"page turn onto a palette", 22000, {203, 157}, 8},
+    {"page turn onto a palette, falling", 22001, {203, 157}, 8},
+    {"page turn from 24 bits", 22000, {203, 157}, 32, 24},
+    {"page turn from 8 bits", 22001, {203, 157}, 32, 8},
+    {"page turn composed", 22001, {203, 157}, 32, 32, true},
+    {"wave rows", 18000, {203, 157}},
+    {"wave rows from the bottom", 18001, {203, 157}},
+    {"wave columns", 18002, {203, 157}},
+    {"wave columns from the right", 18003, {203, 157}},
+    {"wave columns onto a palette", 18002, {203, 157}, 8},
+    {"fold-back top left", 20000, {203, 157}},
+    {"fold-back bottom right", 20003, {203, 157}},
+    {"fold-back onto a palette", 20001, {203, 157}, 8},
+};
+
+std::map<std::string, std::vector<std::uint64_t>> KeptFrames()
+{
+    std::map<std::string, std::vector<std::uint64_t>> kept;
+    std::ifstream file(KEPT_FRAMES_FILE);
+    for (std::string line; std::getline(file, line);) {
+        const auto colon = line.find(':');
+        std::istringstream sums(line.substr(colon + 1));
+        std::vector<std::uint64_t>& frames = kept[line.substr(0, colon)];
+        for (std::uint64_t sum = 0; sums >> std::hex >> sum;)
+            frames.push_back(sum);
+    }
+    return kept;
+}
+
+TEST(KeptFrames, ShowEveryFrameAsBefore)
+{
+    const auto kept = KeptFrames();
+    ASSERT_FALSE(kept.empty()) << "nothing in " << KEPT_FRAMES_FILE;
+    for (const Play& play : kPlays) {
+        const std::vector<std::uint64_t> frames = Record(play);
+        const auto& expected = kept.at(play.Name);
+        ASSERT_EQ(frames.size(), expected.size()) << play.Name;
+        ASSERT_EQ(frames[0], expected[0]) << play.Name << ": the result";
+        for (std::size_t frame = 1; frame < frames.size(); ++frame)
+            EXPECT_EQ(frames[frame], expected[frame]) << play.Name << ", copy " << frame;
+    }
+}
+
+} // namespace
