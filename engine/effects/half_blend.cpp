@@ -1,10 +1,10 @@
 #include "engine/effects/half_blend.h"
 
 #include "libraries/result_codes.h"
-#include "platform/gdi/dib_layout.h"
-#include "platform/gdi/dib_picture.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -15,30 +15,43 @@ int Transfer(HDC to, HDC from, SIZE size)
     return BitBlt(to, 0, 0, size.cx, size.cy, from, 0, 0, SRCCOPY) ? RESULT_SUCCESS : 0;
 }
 
+// The mean of each of the four bytes, rounded down, without letting one byte carry into the next.
+constexpr std::uint32_t MeanOfBytes(std::uint32_t a, std::uint32_t b)
+{
+    return (a & b) + ((a ^ b) >> 1 & 0x7F7F7F7F);
+}
+static_assert(MeanOfBytes(0x00FF01FF, 0x01FF00FE) == 0x00FF00FE);
+
 } // namespace
 
-UINT RowBytesOf(SIZE size) { return gdi::DibRowBytes(size.cx, kDepth) * size.cy; }
-
-int EfxReadDcBits(HDC dc, SIZE size, std::span<BYTE> rows)
+std::optional<HalfBlend> HalfBlend::Make(SIZE size)
 {
-    const auto section = gdi::DibPicture::Make(size, kDepth);
-    if (!section) return RESULT_NO_MEMORY;
-    const int result = Transfer(section->Dc(), dc, size);
-    std::ranges::copy(section->Bytes(), rows.begin());
+    auto rows = gdi::DibPicture::Make(size, kDepth);
+    if (!rows) return std::nullopt;
+    auto saved = krn::AllocateBlock<BYTE>(rows->Bytes().size());
+    if (!saved) return std::nullopt;
+    return HalfBlend(std::move(*rows), std::move(saved), size);
+}
+
+int HalfBlend::Save(HDC dc)
+{
+    const int result = Transfer(rows_.Dc(), dc, size_);
+    std::ranges::copy(rows_.Bytes(), saved_.get());
     return result;
 }
 
-int EfxWriteDcBits(HDC dc, SIZE size, std::span<const BYTE> rows)
+int HalfBlend::Mix(HDC dc) const
 {
-    const auto section = gdi::DibPicture::Make(size, kDepth);
-    if (!section) return RESULT_NO_MEMORY;
-    std::ranges::copy(rows, section->Bytes().begin());
-    return Transfer(dc, section->Dc(), size);
-}
-
-int EfxBlendHalf(HDC dc, SIZE size, std::span<BYTE> workRows, std::span<const BYTE> savedRows)
-{
-    if (const int result = EfxReadDcBits(dc, size, workRows); result != RESULT_SUCCESS) return result;
-    std::ranges::transform(workRows, savedRows, workRows.begin(), [](int a, int b) { return (a + b) / 2; });
-    return EfxWriteDcBits(dc, size, workRows);
+    if (const int result = Transfer(rows_.Dc(), dc, size_); result != RESULT_SUCCESS) return result;
+    // Rows are padded to whole words.
+    const std::span<BYTE> bytes = rows_.Bytes();
+    for (std::size_t at = 0; at < bytes.size(); at += sizeof(std::uint32_t)) {
+        std::uint32_t work = 0;
+        std::uint32_t saved = 0;
+        std::memcpy(&work, bytes.data() + at, sizeof work);
+        std::memcpy(&saved, saved_.get() + at, sizeof saved);
+        work = MeanOfBytes(work, saved);
+        std::memcpy(bytes.data() + at, &work, sizeof work);
+    }
+    return Transfer(dc, rows_.Dc(), size_);
 }

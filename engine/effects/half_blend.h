@@ -1,16 +1,30 @@
-// Mixing a picture half and half with saved pixels, through rows of 24 bits per pixel from the top down.
-// Each function answers RESULT_SUCCESS, RESULT_NO_MEMORY, or 0 when GDI did not transfer the rows.
+// Mixing a picture half and half with the pixels that it showed once, through rows of 24 bits per pixel from
+// the top down, whatever the picture's own depth.
 #pragma once
+
+#include "libraries/kernel/owners.h"
+#include "platform/gdi/dib_picture.h"
 
 #include <windows.h>
 
-#include <span>
+#include <optional>
 
-// How many bytes the rows of a picture take.
-UINT RowBytesOf(SIZE size);
+class HalfBlend {
+public:
+    // Nothing when there is no memory for it.
+    static std::optional<HalfBlend> Make(SIZE size);
 
-int EfxReadDcBits(HDC dc, SIZE size, std::span<BYTE> rows);
-int EfxWriteDcBits(HDC dc, SIZE size, std::span<const BYTE> rows);
+    // Keeps what the picture shows now. Each answers RESULT_SUCCESS, or 0 when GDI did not transfer the rows.
+    int Save(HDC dc);
+    int Mix(HDC dc) const;
 
-// `workRows` is room to work in.
-int EfxBlendHalf(HDC dc, SIZE size, std::span<BYTE> workRows, std::span<const BYTE> savedRows);
+private:
+    HalfBlend(gdi::DibPicture rows, krn::Block<BYTE[]> saved, SIZE size)
+        : rows_(std::move(rows)), saved_(std::move(saved)), size_(size)
+    {
+    }
+
+    gdi::DibPicture rows_;
+    krn::Block<BYTE[]> saved_;
+    SIZE size_;
+};

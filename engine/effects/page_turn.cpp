@@ -4,7 +4,6 @@
 #include "engine/effects/page_turn_geometry.h"
 #include "engine/effects/steps.h"
 #include "engine/effects/style_numbers.h"
-#include "libraries/kernel/owners.h"
 #include "platform/gdi/clipping.h"
 #include "platform/gdi/dc_state.h"
 #include "platform/gdi/work_picture.h"
@@ -20,8 +19,7 @@ constexpr double kPi = std::numbers::pi_v<float>;
 
 struct Page {
     HDC Work;
-    std::span<BYTE> WorkRows;
-    std::span<const BYTE> OldRows;
+    const HalfBlend& Blend;
 };
 
 // Black beyond the picture, which is also where a crossing that is infinite or not a number lies.
@@ -101,8 +99,7 @@ int Turn(Diagonal diagonal, const EfxContext& context, const Page& page)
         if (frame.LeftCorner[1].x == centre.x) continue;
 
         PaintFan(context, page.Work, centre, frame, diagonal);
-        // Without memory for the blend the fan merely shows at full strength.
-        if (EfxBlendHalf(page.Work, context.Size(), page.WorkRows, page.OldRows) == 0) return 0;
+        if (page.Blend.Mix(page.Work) == 0) return 0;
         PaintBand(context, page.Work, band.get());
         ShowFrame(context, page.Work);
         EfxDelay(context.Delay);
@@ -127,17 +124,13 @@ int EfxPageTurn(EfxContext& context)
     if (gdi::IsEmpty(context.Bounds())) return 0;
     const auto work = gdi::WorkPicture::CompatibleWith(context.Dc, context.Size());
     if (!work) return RESULT_NO_MEMORY;
-    const UINT bytes = RowBytesOf(context.Size());
-    const auto workRows = krn::AllocateBlock<BYTE>(bytes);
-    const auto oldRows = krn::AllocateBlock<BYTE>(bytes);
-    if (!workRows || !oldRows) return RESULT_NO_MEMORY;
+    auto blend = HalfBlend::Make(context.Size());
+    if (!blend) return RESULT_NO_MEMORY;
 
     CopyOldPicture(context, work->Dc());
-    if (const int read = EfxReadDcBits(work->Dc(), context.Size(), {oldRows.get(), bytes});
-        read != RESULT_SUCCESS)
-        return read;
+    if (const int read = blend->Save(work->Dc()); read != RESULT_SUCCESS) return read;
 
-    const Page page{work->Dc(), {workRows.get(), bytes}, {oldRows.get(), bytes}};
+    const Page page{work->Dc(), *blend};
     const int result = context.EffectStyle == kPageTurnStyles.First
                            ? EfxPageTurnRisingDiagonal(context, page)
                            : EfxPageTurnFallingDiagonal(context, page);
