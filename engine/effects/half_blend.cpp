@@ -55,3 +55,31 @@ int HalfBlend::Mix(HDC dc) const
     }
     return Transfer(dc, rows_.Dc(), size_);
 }
+
+int HalfBlend::MixPainted(HDC dc, std::span<const std::uint16_t> owners, std::span<const COLORREF> colors,
+                          bool readsPicture) const
+{
+    if (readsPicture) {
+        if (const int result = Transfer(rows_.Dc(), dc, size_); result != RESULT_SUCCESS) return result;
+    }
+    const std::span<BYTE> bytes = rows_.Bytes();
+    const std::size_t stride = bytes.size() / size_.cy;
+    const std::uint16_t* owner = owners.data();
+    for (int y = 0; y < size_.cy; ++y) {
+        BYTE* pixel = bytes.data() + y * stride;
+        const BYTE* saved = saved_.get() + y * stride;
+        for (int x = 0; x < size_.cx; ++x, ++owner, pixel += 3, saved += 3) {
+            if (*owner == 0) {
+                pixel[0] = (pixel[0] + saved[0]) / 2;
+                pixel[1] = (pixel[1] + saved[1]) / 2;
+                pixel[2] = (pixel[2] + saved[2]) / 2;
+                continue;
+            }
+            const COLORREF color = colors[*owner - 1];
+            pixel[0] = (GetBValue(color) + saved[0]) / 2;
+            pixel[1] = (GetGValue(color) + saved[1]) / 2;
+            pixel[2] = (GetRValue(color) + saved[2]) / 2;
+        }
+    }
+    return Transfer(dc, rows_.Dc(), size_);
+}

@@ -7,7 +7,9 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <optional>
+#include <span>
 
 class HalfBlend {
 public:
@@ -17,6 +19,10 @@ public:
     // Keeps what the picture shows now. Each answers RESULT_SUCCESS, or 0 when GDI did not transfer the rows.
     int Save(HDC dc);
     int Mix(HDC dc) const;
+    // Mixes in a picture painted in memory: for each pixel, row by row, 0 takes what the picture shows now
+    // and k takes colors[k - 1]. Without `readsPicture` no pixel may be 0.
+    int MixPainted(HDC dc, std::span<const std::uint16_t> owners, std::span<const COLORREF> colors,
+                   bool readsPicture) const;
 
 private:
     HalfBlend(gdi::DibPicture rows, krn::Block<BYTE[]> saved, SIZE size)
