@@ -43,18 +43,25 @@ public:
             gdi::Bitmap(CreateDIBSection(nullptr, reinterpret_cast<const BITMAPINFO*>(&info), DIB_RGB_COLORS,
                                          &bits, nullptr, 0)),
             nullptr);
-        bits_ = static_cast<const BYTE*>(bits);
+        bits_ = static_cast<BYTE*>(bits);
     }
 
     HDC Dc() const { return picture_->Dc(); }
 
-    // Paints every pixel inside `area` with colorAt(x, y), counted from the area's corner.
+    // Paints every pixel inside `area` with colorAt(x, y), counted from the area's corner. At 32 bits per
+    // pixel the byte that no colour uses is set as well, since GDI copies it along.
     template <typename ColorAt>
     void Paint(POINT corner, SIZE size, ColorAt colorAt) const
     {
         for (int y = 0; y < size.cy; ++y)
             for (int x = 0; x < size.cx; ++x)
                 SetPixelV(Dc(), corner.x + x, corner.y + y, colorAt(x, y));
+        if (depth_ != 32) return;
+        GdiFlush();
+        const auto stride = gdi::DibRowBytes(size_.cx, depth_);
+        for (int y = 0; y < size.cy; ++y)
+            for (int x = 0; x < size.cx; ++x)
+                bits_[(corner.y + y) * stride + (corner.x + x) * 4 + 3] = static_cast<BYTE>(x * 11 + y);
     }
 
     // FNV-1a over the bytes of the area, the ones that no colour uses included.
@@ -75,7 +82,7 @@ private:
     SIZE size_;
     int depth_;
     std::optional<gdi::WorkPicture> picture_;
-    const BYTE* bits_ = nullptr;
+    BYTE* bits_ = nullptr;
 };
 
 struct Play {
