@@ -3,12 +3,13 @@
 #include "libraries/result_codes.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 
 namespace {
 
 constexpr int kDepth = 24;
+// A picture mixed through rows loses the fourth byte of its pixels; one mixed in place must too.
+constexpr std::uint32_t kColorBytes = 0x00FFFFFF;
 
 int Transfer(HDC to, HDC from, SIZE size)
 {
@@ -24,62 +25,80 @@ static_assert(MeanOfBytes(0x00FF01FF, 0x01FF00FE) == 0x00FF00FE);
 
 } // namespace
 
-std::optional<HalfBlend> HalfBlend::Make(SIZE size)
+HalfBlend::HalfBlend(HDC work, SIZE size, std::span<std::uint32_t> pixels,
+                     std::optional<gdi::DibPicture> rows, krn::Block<BYTE[]> saved)
+    : work_(work), size_(size), pixels_(pixels), rows_(std::move(rows)), saved_(std::move(saved))
 {
-    auto rows = gdi::DibPicture::Make(size, kDepth);
-    if (!rows) return std::nullopt;
-    auto saved = krn::AllocateBlock<BYTE>(rows->Bytes().size());
-    if (!saved) return std::nullopt;
-    return HalfBlend(std::move(*rows), std::move(saved), size);
 }
 
-int HalfBlend::Save(HDC dc)
+std::optional<HalfBlend> HalfBlend::Make(HDC work, SIZE size, std::span<std::uint32_t> pixels)
 {
-    const int result = Transfer(rows_.Dc(), dc, size_);
-    std::ranges::copy(rows_.Bytes(), saved_.get());
+    std::optional<gdi::DibPicture> rows;
+    if (pixels.empty()) {
+        rows = gdi::DibPicture::Make(size, kDepth);
+        if (!rows) return std::nullopt;
+    }
+    auto saved = krn::AllocateBlock<BYTE>(rows ? rows->Bytes().size() : pixels.size_bytes());
+    if (!saved) return std::nullopt;
+    return HalfBlend(work, size, pixels, std::move(rows), std::move(saved));
+}
+
+int HalfBlend::Save()
+{
+    if (!rows_) {
+        GdiFlush();
+        std::memcpy(saved_.get(), pixels_.data(), pixels_.size_bytes());
+        return RESULT_SUCCESS;
+    }
+    const int result = Transfer(rows_->Dc(), work_, size_);
+    std::ranges::copy(rows_->Bytes(), saved_.get());
     return result;
 }
 
-int HalfBlend::Mix(HDC dc) const
-{
-    if (const int result = Transfer(rows_.Dc(), dc, size_); result != RESULT_SUCCESS) return result;
-    // Rows are padded to whole words.
-    const std::span<BYTE> bytes = rows_.Bytes();
-    for (std::size_t at = 0; at < bytes.size(); at += sizeof(std::uint32_t)) {
-        std::uint32_t work = 0;
-        std::uint32_t saved = 0;
-        std::memcpy(&work, bytes.data() + at, sizeof work);
-        std::memcpy(&saved, saved_.get() + at, sizeof saved);
-        work = MeanOfBytes(work, saved);
-        std::memcpy(bytes.data() + at, &work, sizeof work);
-    }
-    return Transfer(dc, rows_.Dc(), size_);
-}
+int HalfBlend::Mix() const { return MixPainted({}, {}, true); }
 
-int HalfBlend::MixPainted(HDC dc, std::span<const std::uint16_t> owners, std::span<const COLORREF> colors,
+int HalfBlend::MixPainted(std::span<const std::uint16_t> owners, std::span<const std::uint32_t> byOwner,
                           bool readsPicture) const
 {
+    if (rows_) return MixRows(owners, byOwner, readsPicture);
+    GdiFlush();
+    MixPixels(owners, byOwner, readsPicture);
+    return RESULT_SUCCESS;
+}
+
+void HalfBlend::MixPixels(std::span<const std::uint16_t> owners, std::span<const std::uint32_t> byOwner,
+                          bool readsPicture) const
+{
+    const auto* saved = reinterpret_cast<const std::uint32_t*>(saved_.get());
+    const auto mix = [&](auto pixelAt) {
+        for (std::size_t at = 0; at < pixels_.size(); ++at)
+            pixels_[at] = MeanOfBytes(pixelAt(at), saved[at]) & kColorBytes;
+    };
+    if (owners.empty())
+        mix([&](std::size_t at) { return pixels_[at]; });
+    else if (readsPicture)
+        mix([&](std::size_t at) { return owners[at] ? byOwner[owners[at]] : pixels_[at]; });
+    else
+        mix([&](std::size_t at) { return byOwner[owners[at]]; });
+}
+
+int HalfBlend::MixRows(std::span<const std::uint16_t> owners, std::span<const std::uint32_t> byOwner,
+                       bool readsPicture) const
+{
     if (readsPicture) {
-        if (const int result = Transfer(rows_.Dc(), dc, size_); result != RESULT_SUCCESS) return result;
+        if (const int result = Transfer(rows_->Dc(), work_, size_); result != RESULT_SUCCESS) return result;
     }
-    const std::span<BYTE> bytes = rows_.Bytes();
+    const std::span<BYTE> bytes = rows_->Bytes();
     const std::size_t stride = bytes.size() / size_.cy;
-    const std::uint16_t* owner = owners.data();
     for (int y = 0; y < size_.cy; ++y) {
         BYTE* pixel = bytes.data() + y * stride;
         const BYTE* saved = saved_.get() + y * stride;
-        for (int x = 0; x < size_.cx; ++x, ++owner, pixel += 3, saved += 3) {
-            if (*owner == 0) {
-                pixel[0] = (pixel[0] + saved[0]) / 2;
-                pixel[1] = (pixel[1] + saved[1]) / 2;
-                pixel[2] = (pixel[2] + saved[2]) / 2;
-                continue;
-            }
-            const COLORREF color = colors[*owner - 1];
-            pixel[0] = (GetBValue(color) + saved[0]) / 2;
-            pixel[1] = (GetGValue(color) + saved[1]) / 2;
-            pixel[2] = (GetRValue(color) + saved[2]) / 2;
+        for (int x = 0; x < size_.cx; ++x, pixel += 3, saved += 3) {
+            const std::uint16_t owner = owners.empty() ? 0 : owners[y * size_.cx + x];
+            const std::uint32_t shown = owner ? byOwner[owner] : pixel[2] << 16 | pixel[1] << 8 | pixel[0];
+            for (int byte = 0; byte < 3; ++byte)
+                pixel[byte] = ((shown >> 8 * byte & 0xFF) + saved[byte]) / 2;
         }
     }
-    return Transfer(dc, rows_.Dc(), size_);
+    return Transfer(work_, rows_->Dc(), size_);
 }

@@ -6,9 +6,13 @@
 #include "engine/effects/style_numbers.h"
 #include "platform/gdi/clipping.h"
 #include "platform/gdi/dc_state.h"
+#include "platform/gdi/dib_picture.h"
 #include "platform/gdi/work_picture.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <span>
 
 namespace {
 
@@ -17,6 +21,50 @@ constexpr int kProgressPerFrame = 10;
 struct Page {
     HDC Work;
     const HalfBlend& Blend;
+};
+
+// The work picture. Where the one compatible with the destination keeps plain 32-bit pixels, a DIB section of
+// that kind takes its place, so that the frames can be mixed in memory.
+class PageWork {
+public:
+    static std::optional<PageWork> For(HDC dc, SIZE size)
+    {
+        auto compatible = gdi::WorkPicture::CompatibleWith(dc, size);
+        if (!compatible) return std::nullopt;
+        if (!HasPlainPixels(compatible->Dc())) return PageWork(std::move(compatible), std::nullopt);
+        compatible.reset();
+        auto inMemory = gdi::DibPicture::Make(size, 32);
+        if (!inMemory) return std::nullopt;
+        return PageWork(std::nullopt, std::move(inMemory));
+    }
+
+    HDC Dc() const { return inMemory_ ? inMemory_->Dc() : compatible_->Dc(); }
+
+    std::span<std::uint32_t> Pixels() const
+    {
+        if (!inMemory_) return {};
+        return {inMemory_->Pixels(), inMemory_->Bytes().size() / sizeof(std::uint32_t)};
+    }
+
+private:
+    PageWork(std::optional<gdi::WorkPicture> compatible, std::optional<gdi::DibPicture> inMemory)
+        : compatible_(std::move(compatible)), inMemory_(std::move(inMemory))
+    {
+    }
+
+    static bool HasPlainPixels(HDC dc)
+    {
+        DIBSECTION section{};
+        const int size = GetObject(GetCurrentObject(dc, OBJ_BITMAP), sizeof section, &section);
+        if (size != sizeof section.dsBm && size != sizeof section) return false;
+        const bool masked = size == sizeof section && section.dsBmih.biCompression != BI_RGB;
+        const bool plainMasks = section.dsBitfields[0] == 0xFF0000 && section.dsBitfields[1] == 0xFF00 &&
+                                section.dsBitfields[2] == 0xFF;
+        return section.dsBm.bmBitsPixel == 32 && (!masked || plainMasks);
+    }
+
+    std::optional<gdi::WorkPicture> compatible_;
+    std::optional<gdi::DibPicture> inMemory_;
 };
 
 void PaintBand(const EfxContext& context, HDC work, HRGN band)
@@ -60,13 +108,13 @@ int EfxPageTurnFallingDiagonal(const EfxContext& context, const Page& page)
 int EfxPageTurn(EfxContext& context)
 {
     if (gdi::IsEmpty(context.Bounds())) return 0;
-    const auto work = gdi::WorkPicture::CompatibleWith(context.Dc, context.Size());
+    const auto work = PageWork::For(context.Dc, context.Size());
     if (!work) return RESULT_NO_MEMORY;
-    auto blend = HalfBlend::Make(context.Size());
+    auto blend = HalfBlend::Make(work->Dc(), context.Size(), work->Pixels());
     if (!blend) return RESULT_NO_MEMORY;
 
     CopyOldPicture(context, work->Dc());
-    if (const int read = blend->Save(work->Dc()); read != RESULT_SUCCESS) return read;
+    if (const int read = blend->Save(); read != RESULT_SUCCESS) return read;
 
     const Page page{work->Dc(), *blend};
     const int result = context.EffectStyle == kPageTurnStyles.First

@@ -124,12 +124,16 @@ int Fan::PaintAndMix(const PageFrame& frame, HDC work, const HalfBlend& blend) c
     const Colors colors = ColorsOf(frame);
     if (!PaintsInMemory(colors)) {
         Draw(work, colors);
-        return blend.Mix(work);
+        return blend.Mix();
     }
-    std::array<COLORREF, kWedges> byOwner{};
+    // As pixels of a DIB, numbered from 1 as the owners are.
+    std::array<std::uint32_t, kWedges + 1> byOwner{};
+    const auto pixelOf = [](COLORREF color) {
+        return std::uint32_t{GetRValue(color)} << 16 | GetGValue(color) << 8 | GetBValue(color);
+    };
     for (int degree = 0; degree < kFanDegrees; ++degree) {
-        byOwner[2 * degree] = colors[degree].Ahead;
-        byOwner[2 * degree + 1] = colors[degree].Behind;
+        byOwner[2 * degree + 1] = pixelOf(colors[degree].Ahead);
+        byOwner[2 * degree + 2] = pixelOf(colors[degree].Behind);
     }
-    return blend.MixPainted(work, owners_, byOwner, !ownsAll_);
+    return blend.MixPainted(owners_, byOwner, !ownsAll_);
 }
