@@ -58,21 +58,29 @@ int HalfBlend::Save()
 int HalfBlend::Mix() const { return MixPainted({}, {}, true); }
 
 int HalfBlend::MixPainted(std::span<const std::uint16_t> owners, std::span<const std::uint32_t> byOwner,
-                          bool readsPicture) const
+                          bool readsPicture, std::span<const RowSpan> covered) const
 {
     if (rows_) return MixRows(owners, byOwner, readsPicture);
     GdiFlush();
-    MixPixels(owners, byOwner, readsPicture);
+    MixPixels(owners, byOwner, readsPicture, covered);
     return RESULT_SUCCESS;
 }
 
 void HalfBlend::MixPixels(std::span<const std::uint16_t> owners, std::span<const std::uint32_t> byOwner,
-                          bool readsPicture) const
+                          bool readsPicture, std::span<const RowSpan> covered) const
 {
     const auto* saved = reinterpret_cast<const std::uint32_t*>(saved_.get());
     const auto mix = [&](auto pixelAt) {
-        for (std::size_t at = 0; at < pixels_.size(); ++at)
-            pixels_[at] = MeanOfBytes(pixelAt(at), saved[at]) & kColorBytes;
+        const auto mixRange = [&](std::size_t from, std::size_t to) {
+            for (std::size_t at = from; at < to; ++at)
+                pixels_[at] = MeanOfBytes(pixelAt(at), saved[at]) & kColorBytes;
+        };
+        for (int y = 0; y < size_.cy; ++y) {
+            const std::size_t row = std::size_t{static_cast<UINT>(y)} * size_.cx;
+            const RowSpan skipped = covered.size() == static_cast<UINT>(size_.cy) ? covered[y] : RowSpan{};
+            mixRange(row, row + skipped.Left);
+            mixRange(row + std::max(skipped.Left, skipped.Right), row + size_.cx);
+        }
     };
     if (owners.empty())
         mix([&](std::size_t at) { return pixels_[at]; });

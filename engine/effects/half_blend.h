@@ -12,6 +12,12 @@
 #include <optional>
 #include <span>
 
+// The pixels [Left, Right) of a row.
+struct RowSpan {
+    int Left;
+    int Right;
+};
+
 class HalfBlend {
 public:
     // `pixels` are the work picture's own, top row first, when it has them in memory. Nothing when there is
@@ -23,8 +29,10 @@ public:
     int Mix() const;
     // Mixes in a picture painted in memory: for each pixel, row by row, 0 takes what the picture shows now
     // and any other owner the pixel byOwner[owner], as 0x00RRGGBB. Without `readsPicture` no owner may be 0.
+    // The span of each row in `covered`, if there is one for every row, may be left as it is: the caller
+    // paints it over.
     int MixPainted(std::span<const std::uint16_t> owners, std::span<const std::uint32_t> byOwner,
-                   bool readsPicture) const;
+                   bool readsPicture, std::span<const RowSpan> covered = {}) const;
 
 private:
     HalfBlend(HDC work, SIZE size, std::span<std::uint32_t> pixels, std::optional<gdi::DibPicture> rows,
@@ -33,7 +41,7 @@ private:
     int MixRows(std::span<const std::uint16_t> owners, std::span<const std::uint32_t> byOwner,
                 bool readsPicture) const;
     void MixPixels(std::span<const std::uint16_t> owners, std::span<const std::uint32_t> byOwner,
-                   bool readsPicture) const;
+                   bool readsPicture, std::span<const RowSpan> covered) const;
 
     HDC work_;
     SIZE size_;

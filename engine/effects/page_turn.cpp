@@ -4,6 +4,7 @@
 #include "engine/effects/page_turn_fan.h"
 #include "engine/effects/steps.h"
 #include "engine/effects/style_numbers.h"
+#include "libraries/kernel/owners.h"
 #include "platform/gdi/clipping.h"
 #include "platform/gdi/dc_state.h"
 #include "platform/gdi/dib_picture.h"
@@ -21,6 +22,42 @@ constexpr int kProgressPerFrame = 10;
 struct Page {
     HDC Work;
     const HalfBlend& Blend;
+};
+
+// Room for the rows of the band, which the frame need not mix as the new picture covers them next.
+class BandRows {
+public:
+    explicit BandRows(SIZE size)
+        : size_(size),
+          // A band is convex: it has no more rectangles than rows.
+          bytes_(sizeof(RGNDATAHEADER) + size.cy * sizeof(RECT)),
+          data_(krn::AllocateBlock<BYTE>(bytes_)),
+          rows_(krn::AllocateBlock<RowSpan>(size.cy))
+    {
+    }
+
+    // Nothing, when there is no room.
+    std::span<const RowSpan> Of(HRGN band) const
+    {
+        if (!data_ || !rows_ || GetRegionData(band, 0, nullptr) > bytes_) return {};
+        auto* data = reinterpret_cast<RGNDATA*>(data_.get());
+        if (!GetRegionData(band, bytes_, data)) return {};
+        const std::span rows(rows_.get(), size_.cy);
+        std::ranges::fill(rows, RowSpan{});
+        const std::span rects(reinterpret_cast<const RECT*>(data->Buffer), data->rdh.nCount);
+        for (const RECT& rect : rects) {
+            const RECT inside = gdi::Intersection(rect, gdi::RectOf(size_));
+            for (int y = inside.top; y < inside.bottom; ++y)
+                if (rows[y].Right == 0) rows[y] = {inside.left, inside.right};
+        }
+        return rows;
+    }
+
+private:
+    SIZE size_;
+    DWORD bytes_;
+    krn::Block<BYTE[]> data_;
+    krn::Block<RowSpan[]> rows_;
 };
 
 // The work picture. Where the one compatible with the destination keeps plain 32-bit pixels, a DIB section of
@@ -77,6 +114,7 @@ void PaintBand(const EfxContext& context, HDC work, HRGN band)
 int Turn(Diagonal diagonal, const EfxContext& context, const Page& page)
 {
     const Fan fan(context, diagonal, page.Work);
+    const BandRows bandRows(context.Size());
     const PageScale scale = ScaleOfPage(context.Size());
     for (int progress = 0; progress < std::min(context.Width, context.Height);
          progress += kProgressPerFrame) {
@@ -85,7 +123,9 @@ int Turn(Diagonal diagonal, const EfxContext& context, const Page& page)
         if (!band) break;
         if (frame.LeftCorner[1].x == context.Width / 2) continue;
 
-        if (fan.PaintAndMix(frame, page.Work, page.Blend) == 0) return 0;
+        // Another raster operation would let what lies under the band show through.
+        const auto covered = context.Rop == SRCCOPY ? bandRows.Of(band.get()) : std::span<const RowSpan>{};
+        if (fan.PaintAndMix(frame, page.Work, page.Blend, covered) == 0) return 0;
         PaintBand(context, page.Work, band.get());
         ShowFrame(context, page.Work);
         EfxDelay(context.Delay);

@@ -119,7 +119,8 @@ void Fan::FindOwners()
     ownsAll_ = std::ranges::find(owners_, 0) == owners_.end();
 }
 
-int Fan::PaintAndMix(const PageFrame& frame, HDC work, const HalfBlend& blend) const
+int Fan::PaintAndMix(const PageFrame& frame, HDC work, const HalfBlend& blend,
+                     std::span<const RowSpan> covered) const
 {
     const Colors colors = ColorsOf(frame);
     if (!PaintsInMemory(colors)) {
@@ -135,5 +136,5 @@ int Fan::PaintAndMix(const PageFrame& frame, HDC work, const HalfBlend& blend) c
         byOwner[2 * degree + 1] = pixelOf(colors[degree].Ahead);
         byOwner[2 * degree + 2] = pixelOf(colors[degree].Behind);
     }
-    return blend.MixPainted(owners_, byOwner, !ownsAll_);
+    return blend.MixPainted(owners_, byOwner, !ownsAll_, covered);
 }

@@ -20,8 +20,10 @@ public:
     // the wedge that each pixel shows is found once, and the frames are then painted in memory.
     Fan(const EfxContext& context, Diagonal diagonal, HDC work);
 
-    // Answers RESULT_SUCCESS, or 0 when GDI did not transfer the rows of the blend.
-    int PaintAndMix(const PageFrame& frame, HDC work, const HalfBlend& blend) const;
+    // Answers RESULT_SUCCESS, or 0 when GDI did not transfer the rows of the blend. `covered` is as for
+    // HalfBlend::MixPainted.
+    int PaintAndMix(const PageFrame& frame, HDC work, const HalfBlend& blend,
+                    std::span<const RowSpan> covered) const;
 
 private:
     struct Wedges {
