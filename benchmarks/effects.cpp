@@ -84,13 +84,31 @@ private:
 
 // The page turn shows a frame for every 10 pixels of the shorter side, but for the one whose fold would end
 // at the centre.
-int PageTurnFrames()
+int PageTurnFrames(SIZE size)
 {
-    const float across = kWidth > kHeight ? static_cast<float>(kWidth) / kHeight : 1;
+    const float across = size.cx > size.cy ? static_cast<float>(size.cx) / size.cy : 1;
     int frames = 0;
-    for (int progress = 0; progress < std::min(kWidth, kHeight); progress += 10)
-        frames += static_cast<int>(std::max<float>(kWidth - progress * across, 0)) != kWidth / 2;
+    for (int progress = 0; progress < std::min(size.cx, size.cy); progress += 10)
+        frames += static_cast<int>(std::max<float>(size.cx - progress * across, 0)) != size.cx / 2;
     return frames;
+}
+
+// A frame of a larger picture, against copies of that picture.
+double PageTurnFrameAt(SIZE size, int style)
+{
+    constexpr int kBlits = 10;
+    const Canvas screen(size);
+    const Canvas source(size, kRed);
+    const Canvas copy(size);
+    const Work play = [&] {
+        EfxPaintEffect(screen.Dc(), 0, 0, size.cx, size.cy, source.Dc(), 0, 0, style, 1, 0, 0, 0, 1, 1, FALSE,
+                       0, 0, 0, SRCCOPY);
+    };
+    const double ratio = Ratio(play, [&] {
+        for (int blit = 0; blit < kBlits; ++blit)
+            gdi::Blit(copy.Dc(), copy.Bounds(), source.Dc(), {});
+    });
+    return kBlits * ratio / PageTurnFrames(size);
 }
 
 void MeasureEffects()
@@ -116,8 +134,11 @@ void MeasureEffects()
     perFrame("a frame of wave 18002", 18002, kWaveFrames, 8);
     perFrame("a frame of corner peel 19000", 19000, kFoldFrames, 15);
     perFrame("a frame of fold-back 20000", 20000, kFoldFrames, 15);
-    perFrame("a frame of page turn 22000", 22000, PageTurnFrames(), 15);
-    perFrame("a frame of page turn 22001", 22001, PageTurnFrames(), 15);
+    perFrame("a frame of page turn 22000", 22000, PageTurnFrames(kPictureSize), 15);
+    perFrame("a frame of page turn 22001", 22001, PageTurnFrames(kPictureSize), 15);
+    constexpr SIZE kLarge{1600, 1200};
+    Report("a frame of page turn 22000 at 1600 x 1200", PageTurnFrameAt(kLarge, 22000),
+           "whole-picture copies", 15);
     Report("a frame of cross-fade 24000",
            Ratio(pictures.Effect(24000, 1), [&] { pictures.BlendFrames(kFadeFrames); }), kBare, 1.25);
 }
