@@ -21,14 +21,24 @@ constexpr int kColumnsFromRightStyle = kWaveStyles.First + 3;
 
 using Pixel = std::uint32_t;
 
+// A frame is built a strip of rows at a time in a picture of this many bytes or little more, which stays in
+// the processor's cache, so that only the still picture takes memory of the size of the destination.
+constexpr int kStripBytes = 256 * 1024;
+
 // The wave runs over the destination from its origin to the rectangle's far corner, but only the
 // rectangle is shown. It is held at 32 bits per pixel, whatever the depth of the destination.
 struct WorkArea {
     SIZE Size;
     RECT Shown;
     const Pixel* Still;
-    Pixel* Waved;
     int* Table; // for each row or column, the one that shows in its place
+};
+
+// Rows [top, bottom) of the shown part of a frame, each as wide as that part, one after the other.
+struct Strip {
+    int Top;
+    int Bottom;
+    Pixel* Pixels;
 };
 
 void FillTable(const EfxWaveParams& wave, double phase, std::span<int> table)
@@ -46,43 +56,44 @@ void FillTable(const EfxWaveParams& wave, double phase, std::span<int> table)
     }
 }
 
-void EfxWaveRowsFrame(const EfxWaveParams& wave, const WorkArea& area, double phase)
+void EfxWaveRowsFrame(const WorkArea& area, const Strip& strip)
 {
-    FillTable(wave, phase, std::span(area.Table, area.Size.cy));
-    for (int y = area.Shown.top; y < area.Shown.bottom; ++y)
-        std::copy_n(area.Still + area.Table[y] * area.Size.cx, area.Size.cx, area.Waved + y * area.Size.cx);
+    const int width = gdi::Width(area.Shown);
+    for (int y = strip.Top; y < strip.Bottom; ++y)
+        std::copy_n(area.Still + area.Table[y] * area.Size.cx + area.Shown.left, width,
+                    strip.Pixels + (y - strip.Top) * width);
 }
 
 // Moves the pixels of `count` rows from `top` down to the columns that the table names.
 template <int count>
-void WaveColumnsOfRows(const WorkArea& area, int top)
+void WaveColumnsOfRows(const WorkArea& area, const Strip& strip, int top)
 {
     const int stride = area.Size.cx;
+    const int width = gdi::Width(area.Shown);
     const Pixel* still = area.Still + top * stride;
-    Pixel* waved = area.Waved + top * stride + area.Shown.left;
+    Pixel* waved = strip.Pixels + (top - strip.Top) * width;
     const int* const end = area.Table + area.Shown.right;
     for (const int* column = area.Table + area.Shown.left; column != end; ++column, ++waved) {
         const Pixel* from = still + *column;
         // Left as a loop, the rows cost more than the table entries that they save.
 #pragma GCC unroll 4
         for (int row = 0; row < count; ++row)
-            waved[row * stride] = from[row * stride];
+            waved[row * width] = from[row * stride];
     }
 }
 
-void EfxWaveColumnsFrame(const EfxWaveParams& wave, const WorkArea& area, double phase)
+void EfxWaveColumnsFrame(const WorkArea& area, const Strip& strip)
 {
     // Rows are taken a few at a time, as each entry of the table read serves all of them.
     constexpr int kRowsTogether = 4;
-    FillTable(wave, phase, std::span(area.Table, area.Size.cx));
-    int y = area.Shown.top;
-    for (; y + kRowsTogether <= area.Shown.bottom; y += kRowsTogether)
-        WaveColumnsOfRows<kRowsTogether>(area, y);
-    for (; y < area.Shown.bottom; ++y)
-        WaveColumnsOfRows<1>(area, y);
+    int y = strip.Top;
+    for (; y + kRowsTogether <= strip.Bottom; y += kRowsTogether)
+        WaveColumnsOfRows<kRowsTogether>(area, strip, y);
+    for (; y < strip.Bottom; ++y)
+        WaveColumnsOfRows<1>(area, strip, y);
 }
 
-int PlayWave(EfxWaveParams& wave, void (*buildFrame)(const EfxWaveParams&, const WorkArea&, double phase))
+int PlayWave(EfxWaveParams& wave, void (*buildStrip)(const WorkArea&, const Strip&), bool byColumns)
 {
     wave.Grain = std::clamp(wave.Grain, 1, kMaxGrain);
     wave.Delay = std::min(wave.Delay, kMaxDelay);
@@ -91,35 +102,39 @@ int PlayWave(EfxWaveParams& wave, void (*buildFrame)(const EfxWaveParams&, const
     const SIZE size{wave.X + wave.Width, wave.Y + wave.Height};
     const RECT shown{std::max(wave.X, 0), std::max(wave.Y, 0), size.cx, size.cy};
     if (gdi::IsEmpty(shown)) return RESULT_SUCCESS;
-    const auto work = gdi::DibPicture::Make(size, 32);
-    if (!work) return RESULT_NO_MEMORY;
-    gdi::Blit(work->Dc(), gdi::RectOf(size), wave.Dc, {});
+    const auto still = gdi::DibPicture::Make(size, 32);
+    if (!still) return RESULT_NO_MEMORY;
+    gdi::Blit(still->Dc(), gdi::RectOf(size), wave.Dc, {});
 
-    const std::size_t pixels = work->Bytes().size() / sizeof(Pixel);
-    const auto still = krn::AllocateBlock<Pixel>(pixels);
-    const auto table = krn::AllocateBlock<int>(std::max(size.cx, size.cy));
+    const int width = gdi::Width(shown);
+    const int stripRows = std::clamp(kStripBytes / (width * static_cast<int>(sizeof(Pixel))), 1,
+                                     static_cast<int>(gdi::Height(shown)));
+    const auto strip = gdi::DibPicture::Make({width, stripRows}, 32);
+    const auto table = krn::AllocateBlock<int>(byColumns ? size.cx : size.cy);
     // The new picture is there already; only the ripple is lost.
-    if (!still || !table) return RESULT_SUCCESS;
-    std::copy_n(work->Pixels(), pixels, still.get());
+    if (!strip || !table) return RESULT_SUCCESS;
 
-    const auto show = [&] { gdi::Blit(wave.Dc, shown, work->Dc(), gdi::TopLeft(shown)); };
+    const WorkArea area{size, shown, still->Pixels(), table.get()};
     double phase = 0;
     do {
-        buildFrame(wave, {size, shown, still.get(), work->Pixels(), table.get()}, phase);
-        show();
+        FillTable(wave, phase, std::span(table.get(), byColumns ? size.cx : size.cy));
+        for (int top = shown.top; top < shown.bottom; top += stripRows) {
+            const int bottom = std::min<int>(top + stripRows, shown.bottom);
+            buildStrip(area, {top, bottom, strip->Pixels()});
+            gdi::Blit(wave.Dc, {shown.left, top, shown.right, bottom}, strip->Dc(), {});
+        }
         phase -= (1000 - wave.Delay) / 1000.0;
     } while (std::trunc(-phase) < 2.0 * wave.Cycles * kPi);
 
-    std::copy_n(still.get(), pixels, work->Pixels());
-    show();
+    gdi::Blit(wave.Dc, shown, still->Dc(), gdi::TopLeft(shown));
     return RESULT_SUCCESS;
 }
 
 } // namespace
 
-int EfxWaveRows(EfxWaveParams& wave) { return PlayWave(wave, EfxWaveRowsFrame); }
+int EfxWaveRows(EfxWaveParams& wave) { return PlayWave(wave, EfxWaveRowsFrame, false); }
 
-int EfxWaveColumns(EfxWaveParams& wave) { return PlayWave(wave, EfxWaveColumnsFrame); }
+int EfxWaveColumns(EfxWaveParams& wave) { return PlayWave(wave, EfxWaveColumnsFrame, true); }
 
 int EfxWave(EfxWaveParams* wave, EfxContext& context)
 {

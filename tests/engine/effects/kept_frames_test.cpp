@@ -107,7 +107,9 @@ using CopyHook = ScopedImportHook<BitBlt>;
 BOOL WINAPI RecordCopy(HDC dc, int x, int y, int cx, int cy, HDC source, int sourceX, int sourceY, DWORD rop)
 {
     const BOOL copied = CopyHook::Original(dc, x, y, cx, cy, source, sourceX, sourceY, rop);
-    if (dc == recorded->Dc()) shown.push_back(recorded->Checksum(kCorner, playing->Size));
+    // A frame may be shown a strip at a time; it is whole once its last row is there.
+    if (dc == recorded->Dc() && y + cy == kCorner.y + playing->Size.cy)
+        shown.push_back(recorded->Checksum(kCorner, playing->Size));
     return copied;
 }
 
@@ -152,6 +154,8 @@ constexpr Play kPlays[] = {
     {"wave columns", 18002, {203, 157}},
     {"wave columns from the right", 18003, {203, 157}},
     {"wave columns onto a palette", 18002, {203, 157}, 8},
+    {"wave rows, tall", 18001, {150, 600}},
+    {"wave columns, tall", 18003, {150, 600}},
     {"fold-back top left", 20000, {203, 157}},
     {"fold-back bottom right", 20003, {203, 157}},
     {"fold-back onto a palette", 20001, {203, 157}, 8},
