@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <span>
 #include <sstream>
 #include <string>
@@ -96,6 +97,8 @@ struct Play {
     int Grain = 16;
     int Amplitude = 20;
     int Cycles = 1;
+    // Smaller than the rectangle, where GetPixel has no colour for some places.
+    std::optional<SIZE> SourceSize;
 };
 
 const Picture* recorded = nullptr;
@@ -122,9 +125,12 @@ std::vector<std::uint64_t> Record(const Play& play)
 {
     const SIZE whole{kMargin + play.Size.cx + kMargin, kMargin + play.Size.cy + kMargin};
     const Picture destination(whole, play.DestinationDepth);
-    const Picture source(whole, play.SourceDepth);
+    const Picture source(play.SourceSize.value_or(whole), play.SourceDepth);
     destination.Paint(kCorner, play.Size, OldColor);
-    source.Paint(kSourceCorner, play.Size, NewColor);
+    const SIZE painted =
+        play.SourceSize ? SIZE{play.SourceSize->cx - kSourceCorner.x, play.SourceSize->cy - kSourceCorner.y}
+                        : play.Size;
+    source.Paint(kSourceCorner, painted, NewColor);
 
     recorded = &destination;
     playing = &play;
@@ -149,6 +155,11 @@ constexpr Play kPlays[] = {
     {"page turn from 24 bits", 22000, {203, 157}, 32, 24},
     {"page turn from 8 bits", 22001, {203, 157}, 32, 8},
     {"page turn composed", 22001, {203, 157}, 32, 32, true},
+    {"page turn onto 24 bits", 22001, {203, 157}, 24},
+    {.Name = "page turn from a smaller picture",
+     .Style = 22000,
+     .Size = {203, 157},
+     .SourceSize = SIZE{90, 120}},
     {"wave rows", 18000, {203, 157}},
     {"wave rows from the bottom", 18001, {203, 157}},
     {"wave columns", 18002, {203, 157}},
