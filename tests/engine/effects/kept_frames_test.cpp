@@ -1,9 +1,9 @@
 // The effects whose frames cost the most to draw have been made faster more than once. Their frames must stay
 // exactly as they were: kept_frames.txt holds a checksum of every frame that each play below showed before
 // that work began, written once by a program of the moment that is not kept.
-#include "engine/paint_effect.h"
 #include "platform/gdi/dib_layout.h"
 #include "platform/gdi/work_picture.h"
+#include "tests/engine/effects/stage.h"
 #include "tests/support/import_hook.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr POINT kCorner{3, 2};
-constexpr POINT kSourceCorner{1, 4};
 constexpr int kMargin = 5;
 
 // A picture of any depth whose bytes a test can read; at 8 bits per pixel with colours spread over the cube.
@@ -88,18 +86,19 @@ private:
 
 struct Play {
     const char* Name;
-    int Style;
-    SIZE Size;
+    Act Effect;
     int DestinationDepth = 32;
     int SourceDepth = 32;
-    // Through the dispatcher's own copy of the new picture, which is no DIB section.
-    bool Composed = false;
-    int Grain = 16;
-    int Amplitude = 20;
-    int Cycles = 1;
     // Smaller than the rectangle, where GetPixel has no colour for some places.
     std::optional<SIZE> SourceSize;
 };
+
+// Transparency makes the dispatcher play from a copy of its own, which is no DIB section.
+constexpr Act Slow(int style, SIZE size, std::optional<COLORREF> transparent = std::nullopt)
+{
+    return {
+        .Style = style, .Size = size, .Grain = 16, .Amplitude = 20, .Cycles = 1, .Transparent = transparent};
+}
 
 const Picture* recorded = nullptr;
 const Play* playing = nullptr;
@@ -111,8 +110,9 @@ BOOL WINAPI RecordCopy(HDC dc, int x, int y, int cx, int cy, HDC source, int sou
 {
     const BOOL copied = CopyHook::Original(dc, x, y, cx, cy, source, sourceX, sourceY, rop);
     // A frame may be shown a strip at a time; it is whole once its last row is there.
-    if (dc == recorded->Dc() && y + cy == kCorner.y + playing->Size.cy)
-        shown.push_back(recorded->Checksum(kCorner, playing->Size));
+    const Act& act = playing->Effect;
+    if (dc == recorded->Dc() && y + cy == act.Corner.y + act.Size.cy)
+        shown.push_back(recorded->Checksum(act.Corner, act.Size));
     return copied;
 }
 
@@ -123,53 +123,49 @@ COLORREF NewColor(int x, int y) { return RGB(255 - x, y * 2 + x / 3, (x * y) >> 
 // The result, then a checksum for every copy onto the destination.
 std::vector<std::uint64_t> Record(const Play& play)
 {
-    const SIZE whole{kMargin + play.Size.cx + kMargin, kMargin + play.Size.cy + kMargin};
+    const Act& act = play.Effect;
+    const SIZE whole{kMargin + act.Size.cx + kMargin, kMargin + act.Size.cy + kMargin};
     const Picture destination(whole, play.DestinationDepth);
     const Picture source(play.SourceSize.value_or(whole), play.SourceDepth);
-    destination.Paint(kCorner, play.Size, OldColor);
-    const SIZE painted =
-        play.SourceSize ? SIZE{play.SourceSize->cx - kSourceCorner.x, play.SourceSize->cy - kSourceCorner.y}
-                        : play.Size;
-    source.Paint(kSourceCorner, painted, NewColor);
+    destination.Paint(act.Corner, act.Size, OldColor);
+    const SIZE painted = play.SourceSize ? SIZE{play.SourceSize->cx - act.SourceCorner.x,
+                                                play.SourceSize->cy - act.SourceCorner.y}
+                                         : act.Size;
+    source.Paint(act.SourceCorner, painted, NewColor);
 
     recorded = &destination;
     playing = &play;
     shown.clear();
     const CopyHook copies("BitBlt", RecordCopy);
-    const int result =
-        EfxPaintEffect(destination.Dc(), kCorner.x, kCorner.y, play.Size.cx, play.Size.cy, source.Dc(),
-                       kSourceCorner.x, kSourceCorner.y, play.Style, play.Grain, 0, play.Amplitude,
-                       play.Cycles, 1, 1, play.Composed, RGB(1, 2, 3), 0, 0, SRCCOPY);
-    shown.insert(shown.begin(), static_cast<std::uint64_t>(result));
+    shown.insert(shown.begin(), static_cast<std::uint64_t>(PlayOn(destination.Dc(), source.Dc(), act)));
     return shown;
 }
 
 constexpr Play kPlays[] = {
-    {"page turn rising", 22000, {203, 157}},
-    {"page turn falling", 22001, {203, 157}},
-    {"page turn rising, larger", 22000, {320, 240}},
-    {"page turn falling, larger", 22001, {320, 240}},
-    {"page turn tall", 22001, {90, 131}},
-    {"page turn onto a palette", 22000, {203, 157}, 8},
-    {"page turn onto a palette, falling", 22001, {203, 157}, 8},
-    {"page turn from 24 bits", 22000, {203, 157}, 32, 24},
-    {"page turn from 8 bits", 22001, {203, 157}, 32, 8},
-    {"page turn composed", 22001, {203, 157}, 32, 32, true},
-    {"page turn onto 24 bits", 22001, {203, 157}, 24},
+    {"page turn rising", Slow(22000, {203, 157})},
+    {"page turn falling", Slow(22001, {203, 157})},
+    {"page turn rising, larger", Slow(22000, {320, 240})},
+    {"page turn falling, larger", Slow(22001, {320, 240})},
+    {"page turn tall", Slow(22001, {90, 131})},
+    {"page turn onto a palette", Slow(22000, {203, 157}), 8},
+    {"page turn onto a palette, falling", Slow(22001, {203, 157}), 8},
+    {"page turn from 24 bits", Slow(22000, {203, 157}), 32, 24},
+    {"page turn from 8 bits", Slow(22001, {203, 157}), 32, 8},
+    {"page turn composed", Slow(22001, {203, 157}, RGB(1, 2, 3))},
+    {"page turn onto 24 bits", Slow(22001, {203, 157}), 24},
     {.Name = "page turn from a smaller picture",
-     .Style = 22000,
-     .Size = {203, 157},
+     .Effect = Slow(22000, {203, 157}),
      .SourceSize = SIZE{90, 120}},
-    {"wave rows", 18000, {203, 157}},
-    {"wave rows from the bottom", 18001, {203, 157}},
-    {"wave columns", 18002, {203, 157}},
-    {"wave columns from the right", 18003, {203, 157}},
-    {"wave columns onto a palette", 18002, {203, 157}, 8},
-    {"wave rows, tall", 18001, {150, 600}},
-    {"wave columns, tall", 18003, {150, 600}},
-    {"fold-back top left", 20000, {203, 157}},
-    {"fold-back bottom right", 20003, {203, 157}},
-    {"fold-back onto a palette", 20001, {203, 157}, 8},
+    {"wave rows", Slow(18000, {203, 157})},
+    {"wave rows from the bottom", Slow(18001, {203, 157})},
+    {"wave columns", Slow(18002, {203, 157})},
+    {"wave columns from the right", Slow(18003, {203, 157})},
+    {"wave columns onto a palette", Slow(18002, {203, 157}), 8},
+    {"wave rows, tall", Slow(18001, {150, 600})},
+    {"wave columns, tall", Slow(18003, {150, 600})},
+    {"fold-back top left", Slow(20000, {203, 157})},
+    {"fold-back bottom right", Slow(20003, {203, 157})},
+    {"fold-back onto a palette", Slow(20001, {203, 157}), 8},
 };
 
 std::map<std::string, std::vector<std::uint64_t>> KeptFrames()

@@ -95,9 +95,11 @@ bool Stage::MarginIsUntouched() const
     return screen_.Count(kMarker) - screen_.Count(kMarker, Rectangle()) == margin;
 }
 
-int Stage::PlayOn(HDC dc, const Act& act) const
+int Stage::PlayOn(HDC dc, const Act& act) const { return ::PlayOn(dc, source_.Dc(), act); }
+
+int PlayOn(HDC dc, HDC source, const Act& act)
 {
-    return EfxPaintEffect(dc, act.Corner.x, act.Corner.y, act.Size.cx, act.Size.cy, source_.Dc(),
+    return EfxPaintEffect(dc, act.Corner.x, act.Corner.y, act.Size.cx, act.Size.cy, source,
                           act.SourceCorner.x, act.SourceCorner.y, act.Style, act.Grain, act.Delay,
                           act.Amplitude, act.Cycles, act.Pass, act.MaxPass, act.Transparent.has_value(),
                           act.Transparent.value_or(0), act.WandThickness, act.WandColor, act.Rop);

@@ -32,6 +32,9 @@ struct Act {
 constexpr COLORREF OldPixel(int x, int y) { return RGB(x, y, 0x20); }
 constexpr COLORREF NewPixel(int x, int y) { return RGB(x, y, 0xE0); }
 
+// Plays an act from a source of one's own.
+int PlayOn(HDC dc, HDC source, const Act& act);
+
 // The rectangle at one moment.
 struct Frame {
     SIZE Size;
