@@ -8,6 +8,7 @@
 #include "platform/gdi/clipping.h"
 #include "platform/gdi/dc_state.h"
 #include "platform/gdi/dib_picture.h"
+#include "platform/gdi/pixel_reader.h"
 #include "platform/gdi/work_picture.h"
 
 #include <algorithm>
@@ -68,7 +69,8 @@ public:
     {
         auto compatible = gdi::WorkPicture::CompatibleWith(dc, size);
         if (!compatible) return std::nullopt;
-        if (!HasPlainPixels(compatible->Dc())) return PageWork(std::move(compatible), std::nullopt);
+        if (gdi::PlainColorDepth(compatible->Dc()) != 32)
+            return PageWork(std::move(compatible), std::nullopt);
         compatible.reset();
         auto inMemory = gdi::DibPicture::Make(size, 32);
         if (!inMemory) return std::nullopt;
@@ -87,17 +89,6 @@ private:
     PageWork(std::optional<gdi::WorkPicture> compatible, std::optional<gdi::DibPicture> inMemory)
         : compatible_(std::move(compatible)), inMemory_(std::move(inMemory))
     {
-    }
-
-    static bool HasPlainPixels(HDC dc)
-    {
-        DIBSECTION section{};
-        const int size = GetObject(GetCurrentObject(dc, OBJ_BITMAP), sizeof section, &section);
-        if (size != sizeof section.dsBm && size != sizeof section) return false;
-        const bool masked = size == sizeof section && section.dsBmih.biCompression != BI_RGB;
-        const bool plainMasks = section.dsBitfields[0] == 0xFF0000 && section.dsBitfields[1] == 0xFF00 &&
-                                section.dsBitfields[2] == 0xFF;
-        return section.dsBm.bmBitsPixel == 32 && (!masked || plainMasks);
     }
 
     std::optional<gdi::WorkPicture> compatible_;

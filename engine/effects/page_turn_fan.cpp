@@ -14,14 +14,6 @@ constexpr int kWedges = 2 * kFanDegrees;
 
 double Radians(double degrees) { return degrees * kPi / 180; }
 
-// Colours that the work picture keeps as they are, wherever the colours came from.
-bool KeepsColors(HDC work)
-{
-    BITMAP bitmap{};
-    return GetObject(GetCurrentObject(work, OBJ_BITMAP), sizeof bitmap, &bitmap) == sizeof bitmap &&
-           bitmap.bmBitsPixel >= 24;
-}
-
 // A plain colour, as opposed to CLR_INVALID or an index into a palette.
 bool IsPlain(COLORREF color) { return (color >> 24) == 0; }
 
@@ -35,7 +27,8 @@ Fan::Fan(const EfxContext& context, Diagonal diagonal, HDC work)
       firstAngle_(diagonal == Diagonal::Rising ? 45 : 135),
       source_(context.SrcDc, gdi::RectAt(context.SourceCorner(), context.Size()))
 {
-    if (KeepsColors(work)) FindOwners();
+    // Elsewhere a wedge's colour changes on its way into the picture.
+    if (gdi::PlainColorDepth(work) != 0) FindOwners();
 }
 
 Fan::Colors Fan::ColorsOf(const PageFrame& frame) const

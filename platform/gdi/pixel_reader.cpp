@@ -28,11 +28,23 @@ bool IsClipped(HDC dc)
 
 } // namespace
 
+int PlainColorDepth(HDC dc)
+{
+    DIBSECTION section{};
+    const int size = GetObject(GetCurrentObject(dc, OBJ_BITMAP), sizeof section, &section);
+    if (size != sizeof section.dsBm && size != sizeof section) return 0;
+    const int depth = section.dsBm.bmBitsPixel;
+    const bool masked = size == sizeof section && section.dsBmih.biCompression == BI_BITFIELDS;
+    const bool usualMasks = section.dsBitfields[0] == 0xFF0000 && section.dsBitfields[1] == 0xFF00 &&
+                            section.dsBitfields[2] == 0xFF;
+    return (depth == 24 || depth == 32) && (!masked || usualMasks) ? depth : 0;
+}
+
 PixelReader::PixelReader(HDC dc, const RECT& area) : dc_(dc)
 {
     BITMAP bitmap{};
     if (GetObject(GetCurrentObject(dc, OBJ_BITMAP), sizeof bitmap, &bitmap) != sizeof bitmap ||
-        bitmap.bmBitsPixel < 24 || !MapsOneToOne(dc) || IsClipped(dc))
+        PlainColorDepth(dc) == 0 || !MapsOneToOne(dc) || IsClipped(dc))
         return;
     // Beyond the bitmap GetPixel has no colour to give.
     copied_ = Intersection(area, RectOf({bitmap.bmWidth, bitmap.bmHeight}));

@@ -11,6 +11,10 @@
 
 namespace gdi {
 
+// 24 or 32 when the bitmap selected into the context keeps the red, green and blue bytes of each colour as
+// they are, in the usual order; otherwise 0.
+int PlainColorDepth(HDC dc);
+
 class PixelReader {
 public:
     // What is drawn into the area afterwards is not seen.
