@@ -25,7 +25,9 @@ Fan::Fan(const EfxContext& context, Diagonal diagonal, HDC work)
       centre_{context.Width / 2, context.Height / 2},
       radius_(std::trunc(std::sqrt(1.0 * centre_.x * centre_.x + 1.0 * centre_.y * centre_.y))),
       firstAngle_(diagonal == Diagonal::Rising ? 45 : 135),
-      source_(context.SrcDc, gdi::RectAt(context.SourceCorner(), context.Size()))
+      // A source that is the destination itself changes as the frames are shown, so it is read as it goes.
+      source_(context.SrcDc,
+              context.SrcDc == context.Dc ? RECT{} : gdi::RectAt(context.SourceCorner(), context.Size()))
 {
     // Elsewhere a wedge's colour changes on its way into the picture.
     if (gdi::PlainColorDepth(work) != 0) FindOwners();

@@ -91,6 +91,8 @@ struct Play {
     int SourceDepth = 32;
     // Smaller than the rectangle, where GetPixel has no colour for some places.
     std::optional<SIZE> SourceSize;
+    // The new picture taken from the destination itself, which changes as the frames are shown.
+    bool FromDestination = false;
 };
 
 // Transparency makes the dispatcher play from a copy of its own, which is no DIB section.
@@ -137,7 +139,8 @@ std::vector<std::uint64_t> Record(const Play& play)
     playing = &play;
     shown.clear();
     const CopyHook copies("BitBlt", RecordCopy);
-    shown.insert(shown.begin(), static_cast<std::uint64_t>(PlayOn(destination.Dc(), source.Dc(), act)));
+    const int result = PlayOn(destination.Dc(), play.FromDestination ? destination.Dc() : source.Dc(), act);
+    shown.insert(shown.begin(), static_cast<std::uint64_t>(result));
     return shown;
 }
 
@@ -156,6 +159,7 @@ constexpr Play kPlays[] = {
     {.Name = "page turn from a smaller picture",
      .Effect = Slow(22000, {203, 157}),
      .SourceSize = SIZE{90, 120}},
+    {.Name = "page turn within one picture", .Effect = Slow(22001, {203, 157}), .FromDestination = true},
     {"wave rows", Slow(18000, {203, 157})},
     {"wave rows from the bottom", Slow(18001, {203, 157})},
     {"wave columns", Slow(18002, {203, 157})},
