@@ -1,6 +1,6 @@
 // The effects whose frames cost the most to draw have been made faster more than once. Their frames must stay
 // exactly as they were: kept_frames.txt holds a checksum of every frame that each play below showed before
-// that work began, written once by a program of the moment that is not kept.
+// that work began, written by a program of the moment, run on the code of that time and not kept.
 #include "platform/gdi/dib_layout.h"
 #include "platform/gdi/work_picture.h"
 #include "tests/engine/effects/stage.h"
