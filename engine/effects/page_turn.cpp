@@ -71,10 +71,13 @@ public:
         if (!compatible) return std::nullopt;
         if (gdi::PlainColorDepth(compatible->Dc()) != 32)
             return PageWork(std::move(compatible), std::nullopt);
+        // Both at once might not fit where one does.
         compatible.reset();
-        auto inMemory = gdi::DibPicture::Make(size, 32);
-        if (!inMemory) return std::nullopt;
-        return PageWork(std::nullopt, std::move(inMemory));
+        if (auto inMemory = gdi::DibPicture::Make(size, 32))
+            return PageWork(std::nullopt, std::move(inMemory));
+        compatible = gdi::WorkPicture::CompatibleWith(dc, size);
+        if (!compatible) return std::nullopt;
+        return PageWork(std::move(compatible), std::nullopt);
     }
 
     HDC Dc() const { return inMemory_ ? inMemory_->Dc() : compatible_->Dc(); }

@@ -118,12 +118,26 @@ BOOL WINAPI RecordCopy(HDC dc, int x, int y, int cx, int cy, HDC source, int sou
     return copied;
 }
 
+using SectionHook = ScopedImportHook<CreateDIBSection>;
+int refusals = 0;
+
+HBITMAP WINAPI RefuseSections(HDC dc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section,
+                              DWORD offset)
+{
+    if (refusals > 0) {
+        --refusals;
+        return nullptr;
+    }
+    return SectionHook::Original(dc, info, usage, bits, section, offset);
+}
+
 // Pictures with no large patch of one colour, so that a colour taken from the wrong place shows.
 COLORREF OldColor(int x, int y) { return RGB(x * 3, y * 5, (x ^ y) * 7); }
 COLORREF NewColor(int x, int y) { return RGB(255 - x, y * 2 + x / 3, (x * y) >> 3); }
 
-// The result, then a checksum for every copy onto the destination.
-std::vector<std::uint64_t> Record(const Play& play)
+// The result, then a checksum for every frame shown. `refusedSections` is how many of the DIB sections that
+// the play asks for GDI refuses first.
+std::vector<std::uint64_t> Record(const Play& play, int refusedSections = 0)
 {
     const Act& act = play.Effect;
     const SIZE whole{kMargin + act.Size.cx + kMargin, kMargin + act.Size.cy + kMargin};
@@ -139,6 +153,8 @@ std::vector<std::uint64_t> Record(const Play& play)
     playing = &play;
     shown.clear();
     const CopyHook copies("BitBlt", RecordCopy);
+    const SectionHook sections("CreateDIBSection", RefuseSections);
+    refusals = refusedSections;
     const int result = PlayOn(destination.Dc(), play.FromDestination ? destination.Dc() : source.Dc(), act);
     shown.insert(shown.begin(), static_cast<std::uint64_t>(result));
     return shown;
@@ -197,6 +213,16 @@ TEST(KeptFrames, ShowEveryFrameAsBefore)
         ASSERT_EQ(frames[0], expected[0]) << play.Name << ": the result";
         for (std::size_t frame = 1; frame < frames.size(); ++frame)
             EXPECT_EQ(frames[frame], expected[frame]) << play.Name << ", copy " << frame;
+    }
+}
+
+// Without room for its own picture in memory, the page turn mixes its frames through GDI instead.
+TEST(KeptFrames, ShowTheSameWithoutRoomForAPictureInMemory)
+{
+    const auto kept = KeptFrames();
+    for (const Play& play : kPlays) {
+        if (play.Effect.Style != 22000 || play.DestinationDepth != 32 || play.SourceDepth != 32) continue;
+        EXPECT_EQ(Record(play, 1), kept.at(play.Name)) << play.Name;
     }
 }
 
