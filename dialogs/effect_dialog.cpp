@@ -127,6 +127,12 @@ void CQXEffectDlg::FillControls()
     }
     BindColorButton(IDC_EFFECT_WAND_COLOR, record_->WandColor);
     BindColorButton(IDC_EFFECT_TRANSPARENT_COLOR, record_->TransparentColor);
+}
+
+void CQXEffectDlg::ShowRecord()
+{
+    SelectStyle(Item<wnd::TreeView>(IDC_EFFECT_TREE), record_->EffectStyle);
+    ReloadColorButtons();
     LoadEffectValues();
 }
 

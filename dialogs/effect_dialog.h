@@ -25,6 +25,7 @@ public:
 private:
     void LoadKitTexts() override;
     int InitControls() override;
+    void ShowRecord() override;
     bool HandleMessage(wnd::Message& message) override;
     void EnableEffectControls(bool enable) override;
     void OnColorChanged(int id) override;

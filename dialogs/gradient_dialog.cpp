@@ -64,7 +64,7 @@ int CQXGradientDlg::InitControls()
     if (!FillGradientTree()) return RESULT_INVALID_PARAMETER;
     ShowControlGroups(*this, kGroups, UiFlags());
     ArrangePreview();
-    FillControls();
+    BindControls();
     return RESULT_SUCCESS;
 }
 
@@ -74,12 +74,18 @@ bool CQXGradientDlg::FillGradientTree()
                          record_->GradientStyle);
 }
 
-void CQXGradientDlg::FillControls()
+void CQXGradientDlg::BindControls()
 {
     BindColorButton(IDC_GRADIENT_START_COLOR, record_->StartColor);
     BindColorButton(IDC_GRADIENT_END_COLOR, record_->EndColor);
     // Too few as it stands, but the way to 10 and to 128 leads through a lone 1.
     Numbers().Bind(IDC_GRADIENT_STEPS, record_->Steps, kSteps, kPatientWholeNumber);
+}
+
+void CQXGradientDlg::ShowRecord()
+{
+    SelectStyle(Item<wnd::TreeView>(IDC_GRADIENT_TREE), record_->GradientStyle);
+    ReloadColorButtons();
     Numbers().ShowHeld(IDC_GRADIENT_STEPS);
 }
 

@@ -18,13 +18,14 @@ public:
 private:
     void LoadKitTexts() override;
     int InitControls() override;
+    void ShowRecord() override;
     bool HandleMessage(wnd::Message& message) override;
     void DrawPreview(HDC dc, const RECT& area) override;
 
     void OnSelChangedGradientTree(const NMTREEVIEWA& change);
 
     bool FillGradientTree();
-    void FillControls();
+    void BindControls();
 
     GradientDlgParams* record_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "platform/gdi/geometry.h"
 
 #include <algorithm>
+#include <cstring>
 
 using namespace shape_controls;
 
@@ -37,8 +38,6 @@ int CQXShapeDlg::RunModal(ShapeDlgParams* params)
     if (!params) return RESULT_INVALID_PARAMETER;
     record_ = params;
     settings_ = *params;
-    if (static_cast<UINT>(settings_.BackgroundStyle) > SHAPE_BACK_TILED_DITHERED)
-        settings_.BackgroundStyle = SHAPE_BACK_SEE_THROUGH;
     return Run(*params);
 }
 
@@ -56,8 +55,7 @@ int CQXShapeDlg::InitControls()
     Item(IDC_SHAPE_BROWSE)
         .Show(HasFlag(SHAPE_BACKSTYLE) && HasFlag(SHAPE_BROWSEIMAGE) && record_->BackgroundBitmap);
     ArrangePreview({IDOK, IDCANCEL, IDHELP});
-    FillControls();
-    EnableControls();
+    BindControls();
     return RESULT_SUCCESS;
 }
 
@@ -67,21 +65,48 @@ bool CQXShapeDlg::FillShapeTree()
                          settings_.ShapeStyle);
 }
 
-void CQXShapeDlg::FillControls()
+void CQXShapeDlg::BindControls()
 {
     for (const List& list : kLists) {
         // The tiled styles, which come last, are no use without a record for their image.
         const bool untiledOnly = list.Id == IDC_SHAPE_BACK_STYLE && !record_->BackgroundBitmap;
-        const auto box = Item<wnd::ComboBox>(list.Id);
-        FillList(box, untiledOnly ? list.Items.first(SHAPE_BACK_TILED) : list.Items);
-        box.SelectData(settings_.*list.Field);
+        FillList(Item<wnd::ComboBox>(list.Id), untiledOnly ? list.Items.first(SHAPE_BACK_TILED) : list.Items);
     }
-    for (const Number& number : kNumbers) {
+    for (const Number& number : kNumbers)
         Numbers().Bind(number.Id, settings_.*number.Field, number.Range);
-        Numbers().ShowHeld(number.Id);
-    }
     for (const Color& color : kColors)
         BindColorButton(color.Id, settings_.*color.Field);
+}
+
+void CQXShapeDlg::ShowRecord()
+{
+    if (static_cast<UINT>(settings_.BackgroundStyle) > SHAPE_BACK_TILED_DITHERED)
+        settings_.BackgroundStyle = SHAPE_BACK_SEE_THROUGH;
+    SelectStyle(Item<wnd::TreeView>(IDC_SHAPE_TREE), settings_.ShapeStyle);
+    // A style that a list lacks, such as a tiled one without its image, leaves it without a selection.
+    for (const List& list : kLists) {
+        const auto box = Item<wnd::ComboBox>(list.Id);
+        if (!box.SelectData(settings_.*list.Field)) box.Select(CB_ERR);
+    }
+    for (const Number& number : kNumbers)
+        Numbers().ShowHeld(number.Id);
+    ReloadColorButtons();
+    EnableControls();
+}
+
+// Each field that the host has changed takes the place of the copy's, and the user's other edits stay. The
+// record is all 32-bit fields.
+bool CQXShapeDlg::TakeHostChanges(std::span<const std::byte> before)
+{
+    const std::span<const std::byte> now = Record();
+    const std::span<std::byte> copy = std::as_writable_bytes(std::span(&settings_, 1));
+    bool changed = false;
+    for (std::size_t at = 0; at + sizeof(UINT) <= now.size(); at += sizeof(UINT)) {
+        if (std::memcmp(&now[at], &before[at], sizeof(UINT)) == 0) continue;
+        std::memcpy(&copy[at], &now[at], sizeof(UINT));
+        changed = true;
+    }
+    return changed;
 }
 
 void CQXShapeDlg::EnableControls() const
@@ -128,7 +153,7 @@ void CQXShapeDlg::StoreOnOK()
 }
 
 // Only what the user was shown and could change: the host may have changed the rest while it was asked for
-// help, and the copy still holds what the record had at the start.
+// help, and the dialog does not show it.
 void CQXShapeDlg::WriteBackShown() const
 {
     const auto copy = [&](int id, auto ShapeDlgParams::*field) {

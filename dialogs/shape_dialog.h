@@ -19,6 +19,8 @@ public:
 private:
     void LoadKitTexts() override;
     int InitControls() override;
+    void ShowRecord() override;
+    bool TakeHostChanges(std::span<const std::byte> before) override;
     bool HandleMessage(wnd::Message& message) override;
     void DrawPreview(HDC dc, const RECT& area) override;
     void StoreOnOK() override;
@@ -29,7 +31,7 @@ private:
 
     bool FillShapeTree();
     void WriteBackShown() const;
-    void FillControls();
+    void BindControls();
     void EnableControls() const;
     bool HasTiledBackground() const;
     KernelBitmap& BackgroundImage();

@@ -52,10 +52,16 @@ UINT MaxSampleLength(const TextDlgParams& record)
     return record.SampleText && record.SampleTextCapacity > 0 ? record.SampleTextCapacity - 1 : 0;
 }
 
-// Selects the first entry for a value that the list lacks, and answers the value selected.
-LPARAM FillAndSelect(wnd::ComboBox list, std::span<const StyleItem> items, LPARAM value)
+std::string SampleTextOf(const TextDlgParams& record)
 {
-    FillList(list, items);
+    return record.SampleText
+               ? std::string(record.SampleText, strnlen(record.SampleText, MaxSampleLength(record)))
+               : std::string();
+}
+
+// Selects the first entry for a value that the list lacks, and answers the value selected.
+LPARAM SelectOrFirst(wnd::ComboBox list, LPARAM value)
+{
     if (!list.SelectData(value)) list.Select(0);
     return list.SelectedData();
 }
@@ -71,8 +77,7 @@ int CQXTextDlg::RunModal(TextDlgParams* params)
     if ((params->UIFlags & TEXT_FOREIMAGE) && !params->ForegroundBitmap) return RESULT_INVALID_BITMAP;
     record_ = params;
     if (!kAngles.Contains(params->Angle)) params->Angle = 0;
-    if (params->SampleText)
-        sampleText_.assign(params->SampleText, strnlen(params->SampleText, MaxSampleLength(*params)));
+    hostSample_ = sampleText_ = SampleTextOf(*params);
 
     const bool makesFont = !params->Font;
     if (!makesFont)
@@ -95,7 +100,6 @@ int CQXTextDlg::InitControls()
     if (!HasFlag(TEXT_BROWSEIMAGE)) Item(IDC_TEXT_BROWSE).Show(false);
     ArrangePreview();
     FillControls();
-    EnableControls();
     return RESULT_SUCCESS;
 }
 
@@ -108,29 +112,49 @@ void CQXTextDlg::FillControls()
         sample.LimitText(static_cast<int>(length));
     else
         sample.Send(EM_SETREADONLY, TRUE);
-    sample.SetText(sampleText_);
-
-    // A value that a list lacks gives way to the entry shown, so that the host is not left one that the user
-    // never saw. Where the list is not shown, the record's value stays.
-    const auto style = FillAndSelect(Item<wnd::ComboBox>(IDC_TEXT_STYLE), kStyleItems, record_->TextStyle);
-    if (HasFlag(TEXT_STYLE)) record_->TextStyle = static_cast<int>(style);
-    constexpr UINT kAlignMask = EFX_TEXT_HORIZONTAL_MASK | EFX_TEXT_VERTICAL_MASK;
-    const auto horizontal = FillAndSelect(Item<wnd::ComboBox>(IDC_TEXT_HORIZONTAL), kHorizontalItems,
-                                          record_->Align & EFX_TEXT_HORIZONTAL_MASK);
-    const auto vertical = FillAndSelect(Item<wnd::ComboBox>(IDC_TEXT_VERTICAL), kVerticalItems,
-                                        record_->Align & EFX_TEXT_VERTICAL_MASK);
-    if (HasFlag(TEXT_ALIGN)) record_->Align = (record_->Align & ~kAlignMask) | horizontal | vertical;
-    Item<wnd::Button>(IDC_TEXT_WORD_WRAP).SetChecked(record_->WordWrap);
+    FillList(Item<wnd::ComboBox>(IDC_TEXT_STYLE), kStyleItems);
+    FillList(Item<wnd::ComboBox>(IDC_TEXT_HORIZONTAL), kHorizontalItems);
+    FillList(Item<wnd::ComboBox>(IDC_TEXT_VERTICAL), kVerticalItems);
     Item<wnd::Edit>(IDC_TEXT_ANGLE).LimitText(kMaxAngleLength);
-    Item<wnd::Button>(IDC_TEXT_USE_IMAGE).SetChecked(record_->EnableUseForegroundImage);
     Numbers().Bind(IDC_TEXT_ANGLE, record_->Angle, kAngles, kAngleNumber);
     Numbers().Bind(IDC_TEXT_SHADOW_X, record_->ShadowXDepth, kShadowDepths);
     Numbers().Bind(IDC_TEXT_SHADOW_Y, record_->ShadowYDepth, kShadowDepths);
-    for (const int id : {IDC_TEXT_ANGLE, IDC_TEXT_SHADOW_X, IDC_TEXT_SHADOW_Y})
-        Numbers().ShowHeld(id);
     BindColorButton(IDC_TEXT_COLOR, record_->Color);
     BindColorButton(IDC_TEXT_BORDER_COLOR, record_->HiliteColor);
     BindColorButton(IDC_TEXT_SHADOW_COLOR, record_->ShadowColor);
+}
+
+void CQXTextDlg::ShowRecord()
+{
+    // Set again only when it differs, so that the caret of a user typing in it stays.
+    if (const auto sample = Item(IDC_TEXT_SAMPLE); sample.Text() != sampleText_) sample.SetText(sampleText_);
+    // A value that a list lacks gives way to the entry shown, so that the host is not left one that the user
+    // never saw. Where the list is not shown, the record's value stays.
+    const auto style = SelectOrFirst(Item<wnd::ComboBox>(IDC_TEXT_STYLE), record_->TextStyle);
+    if (HasFlag(TEXT_STYLE)) record_->TextStyle = static_cast<int>(style);
+    constexpr UINT kAlignMask = EFX_TEXT_HORIZONTAL_MASK | EFX_TEXT_VERTICAL_MASK;
+    const auto horizontal =
+        SelectOrFirst(Item<wnd::ComboBox>(IDC_TEXT_HORIZONTAL), record_->Align & EFX_TEXT_HORIZONTAL_MASK);
+    const auto vertical =
+        SelectOrFirst(Item<wnd::ComboBox>(IDC_TEXT_VERTICAL), record_->Align & EFX_TEXT_VERTICAL_MASK);
+    if (HasFlag(TEXT_ALIGN)) record_->Align = (record_->Align & ~kAlignMask) | horizontal | vertical;
+    if (HasFlag(TEXT_ANGLE) && !kAngles.Contains(record_->Angle)) record_->Angle = 0;
+    Item<wnd::Button>(IDC_TEXT_WORD_WRAP).SetChecked(record_->WordWrap);
+    Item<wnd::Button>(IDC_TEXT_USE_IMAGE).SetChecked(record_->EnableUseForegroundImage);
+    for (const int id : {IDC_TEXT_ANGLE, IDC_TEXT_SHADOW_X, IDC_TEXT_SHADOW_Y})
+        Numbers().ShowHeld(id);
+    ReloadColorButtons();
+    EnableControls();
+}
+
+// The sample text is the dialog's own until OK, so the record's buffer is looked at apart.
+bool CQXTextDlg::TakeHostChanges(std::span<const std::byte> before)
+{
+    const bool changed = OptionDialog::TakeHostChanges(before);
+    std::string held = SampleTextOf(*record_);
+    if (held == hostSample_) return changed;
+    sampleText_ = hostSample_ = std::move(held);
+    return true;
 }
 
 void CQXTextDlg::EnableControls() const

@@ -21,6 +21,8 @@ public:
 private:
     void LoadKitTexts() override;
     int InitControls() override;
+    void ShowRecord() override;
+    bool TakeHostChanges(std::span<const std::byte> before) override;
     bool HandleMessage(wnd::Message& message) override;
     void DrawPreview(HDC dc, const RECT& area) override;
     void StoreOnOK() override;
@@ -42,4 +44,6 @@ private:
     TextDlgParams* record_ = nullptr;
     LOGFONTA fontDescription_{};
     std::string sampleText_;
+    // What the record's buffer held when the dialog last took the sample text from it.
+    std::string hostSample_;
 };

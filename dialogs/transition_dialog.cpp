@@ -99,8 +99,9 @@ constexpr UINT kAllGradientSettings =
 constexpr SIZE kSwatchSize{50, 50};
 constexpr int kSwatchDepth = 24;
 
+// Its requests for help come through the owner, which then shows what the host has put into its own record.
 template <typename Params>
-Params NestedRecord(const TransitionDlgParams& own, KernelBitmap* image, UINT uiFlags,
+Params NestedRecord(CQXBaseDialog& owner, const TransitionDlgParams& own, KernelBitmap* image, UINT uiFlags,
                     std::span<const PassedFlag> passedFlags)
 {
     for (const PassedFlag& flag : passedFlags)
@@ -108,8 +109,8 @@ Params NestedRecord(const TransitionDlgParams& own, KernelBitmap* image, UINT ui
     return {.Size = sizeof(Params),
             .Bitmap = image,
             .UIFlags = uiFlags,
-            .HelpProc = own.HelpProc,
-            .HelpUserData = own.HelpUserData};
+            .HelpProc = owner.RelayedHelpCallback(),
+            .HelpUserData = owner.RelayedHelpUserData()};
 }
 
 auto GradientFieldsOf(TransitionDlgParams& params)
@@ -151,7 +152,6 @@ void CQXTransitionDlg::FillControls()
     BindColorButton(IDC_TRANSITION_BACK_COLOR, record_->BackColor);
     BindColorButton(IDC_TRANSITION_TRANSPARENT_COLOR, record_->TransparentColor);
     BindColorButton(IDC_TRANSITION_WAND_COLOR, record_->WandColor);
-    LoadControlValues();
 }
 
 void CQXTransitionDlg::LoadControlValues()
@@ -160,7 +160,8 @@ void CQXTransitionDlg::LoadControlValues()
     FillList(fills, TransitionStyleItems);
     if (HasGradientFill()) fills.SetData(kGradientEntry, record_->TransitionStyle);
     fills.SelectData(record_->TransitionStyle);
-    Item(IDC_TRANSITION_GRADIENT).Enable(HasGradientFill());
+    // The host may change the fill while it is asked for help during a play, which disables the button.
+    Item(IDC_TRANSITION_GRADIENT).Enable(HasGradientFill() && !IsPlaying());
     ReloadColorButtons();
     LoadEffectValues();
 }
@@ -193,7 +194,8 @@ void CQXTransitionDlg::OnClickedEffect()
     krn::OwnedBitmap swatch;
     if (const int made = MakeSwatch(swatch); made != RESULT_SUCCESS) return Fail(made);
 
-    auto effect = NestedRecord<EffectDlgParams>(*record_, swatch.get(), kAllEffectClasses, kEffectFlags);
+    auto effect =
+        NestedRecord<EffectDlgParams>(*this, *record_, swatch.get(), kAllEffectClasses, kEffectFlags);
     EffectFieldsOf(effect) = EffectFieldsOf(*record_);
     if (CQXEffectDlg(Handle()).RunModal(&effect) == RESULT_DIALOG_OK) {
         const bool restyled = record_->EffectStyle != effect.EffectStyle;
@@ -206,8 +208,8 @@ void CQXTransitionDlg::OnClickedEffect()
 
 void CQXTransitionDlg::OnClickedGradient()
 {
-    auto gradient =
-        NestedRecord<GradientDlgParams>(*record_, record_->Bitmap, kAllGradientSettings, kGradientFlags);
+    auto gradient = NestedRecord<GradientDlgParams>(*this, *record_, record_->Bitmap, kAllGradientSettings,
+                                                    kGradientFlags);
     GradientFieldsOf(gradient) = GradientFieldsOf(*record_);
     if (CQXGradientDlg(Handle()).RunModal(&gradient) == RESULT_DIALOG_OK) {
         const bool restyled = record_->TransitionStyle != gradient.GradientStyle;

@@ -18,6 +18,7 @@ public:
 private:
     void LoadKitTexts() override;
     int InitControls() override;
+    void ShowRecord() override { LoadControlValues(); }
     bool HandleMessage(wnd::Message& message) override;
     void EnableEffectControls(bool enable) override;
     void DrawPreview(HDC dc, const RECT& area) override;

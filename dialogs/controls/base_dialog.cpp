@@ -35,9 +35,9 @@ bool CQXBaseDialog::HandleMessage(wnd::Message& message)
            Dialog::HandleMessage(message);
 }
 
-bool CQXBaseDialog::RequestHelp(int controlId) const
+bool CQXBaseDialog::RequestHelp(int controlId)
 {
     if (!HelpProc) return false;
-    HelpProc(DlgFrom, controlId, HelpUserData);
+    AskForHelp(DlgFrom, controlId);
     return true;
 }

@@ -13,7 +13,7 @@ constexpr int kStandInDepth = 24;
 
 } // namespace
 
-void BrowseForImage(const CQXBaseDialog& owner, UINT titleId, krn::OwnedBitmap& image)
+void BrowseForImage(CQXBaseDialog& owner, UINT titleId, krn::OwnedBitmap& image)
 {
     const std::string title = DlgLoadKitString(titleId);
     char path[kPathCapacity] = "";
@@ -22,8 +22,9 @@ void BrowseForImage(const CQXBaseDialog& owner, UINT titleId, krn::OwnedBitmap& 
                        .lpstrFile = path,
                        .nMaxFile = sizeof path,
                        .lpstrTitle = title.c_str()};
-    DfOpenRequest request{
-        .Flags = DF_OPEN_ALL, .HelpProc = owner.GetHelpCallback(), .HelpUserData = owner.GetHelpUserData()};
+    DfOpenRequest request{.Flags = DF_OPEN_ALL,
+                          .HelpProc = owner.RelayedHelpCallback(),
+                          .HelpUserData = owner.RelayedHelpUserData()};
     const int status = DfOpenImageFile(owner.Handle(), &file, &request);
     const df::OpenResult chosen(request.Result);
     if (status == RESULT_DIALOG_CANCEL || owner.HasEnded()) return;

@@ -9,7 +9,7 @@
 
 // Lets the user choose a file to replace the image. If it cannot be loaded they are told, and the image
 // stays.
-void BrowseForImage(const CQXBaseDialog& owner, UINT titleId, krn::OwnedBitmap& image);
+void BrowseForImage(CQXBaseDialog& owner, UINT titleId, krn::OwnedBitmap& image);
 
 // Frees the target's pixels and gives it those of the source, which is left empty. It cannot fail.
 void MoveImage(KernelBitmap& target, KernelBitmap& source);

@@ -63,6 +63,8 @@ bool NumberEdits::WatchCancel() { return cancel_.Subclass(dialog_.Item(IDCANCEL)
 void NumberEdits::ShowHeld(int editId)
 {
     const Binding& binding = bindings_.at(editId);
+    // The text that waited for a further digit is gone.
+    StopWaiting(editId);
     const ScopedValue busy(busy_, true);
     EditOf(editId).SetText(binding.Kind->Format(*binding.Field));
 }

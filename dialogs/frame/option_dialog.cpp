@@ -5,6 +5,9 @@
 #include "platform/gdi/geometry.h"
 #include "platform/window/wait_cursor.h"
 
+#include <algorithm>
+#include <vector>
+
 OptionDialog::OptionDialog(const OptionDialogTraits& traits, HWND parent)
     : CQXBaseDialog(traits.TemplateId, parent, traits.DlgFrom), traits_(traits)
 {
@@ -44,6 +47,7 @@ bool OptionDialog::OnInitDialog()
         Fail(result);
         return false;
     }
+    ShowRecord();
     // Windows has made its choice before any control was shown.
     Send(WM_NEXTDLGCTL, GetNextDlgTabItem(Handle(), nullptr, FALSE), TRUE);
     return false;
@@ -60,6 +64,32 @@ void OptionDialog::OnCancel()
 {
     numbers_.TakeShownOnCancel();
     End(IDCANCEL);
+}
+
+void OptionDialog::AskForHelp(UINT dlgFrom, int controlId)
+{
+    // As if the edit being typed in were left for another window that does not come back: the host then
+    // reads what each edit shows, and a text that is no number yet gives way to the number held.
+    numbers_.TakeShownOnCancel();
+    const std::vector<std::byte> before(record_.begin(), record_.end());
+    CQXBaseDialog::AskForHelp(dlgFrom, controlId);
+    // A handler may have ended the dialog.
+    if (HasEnded() || !TakeHostChanges(before)) return;
+    {
+        const auto quiet = IgnoreControls();
+        ShowRecord();
+    }
+    // No play starts behind a dialog opened from this one, such as the colour picker; its picture is put
+    // right.
+    if (IsEnabled())
+        RequestPreview();
+    else if (HasAutoPreview())
+        RedrawPreview();
+}
+
+bool OptionDialog::TakeHostChanges(std::span<const std::byte> before)
+{
+    return !std::ranges::equal(before, record_);
 }
 
 bool OptionDialog::HandleMessage(wnd::Message& message)
@@ -113,7 +143,7 @@ void OptionDialog::BindColorButton(int id, COLORREF& field)
     BoundColorButton& bound = colorButtons_[id];
     bound.Field = &field;
     if (!bound.Button.Subclass(Item(id).Handle())) Fail(RESULT_COMMON_DIALOG_FAILED);
-    bound.Button.SetHelpInfo(HasFlag(traits_.ContextHelpFlag), GetHelpCallback(), GetHelpUserData());
+    bound.Button.SetHelpInfo(HasFlag(traits_.ContextHelpFlag), RelayedHelpCallback(), RelayedHelpUserData());
     bound.Button.SetColor(field, false);
 }
 

@@ -11,8 +11,10 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <initializer_list>
 #include <map>
+#include <span>
 #include <type_traits>
 #include <utility>
 
@@ -34,16 +36,28 @@ protected:
     // Runs the dialog with a settings record's flags and help, and with the kernel's status callback off.
     // Answers RESULT_DIALOG_OK, RESULT_DIALOG_CANCEL, the code given to Fail, or RESULT_COMMON_DIALOG_FAILED.
     template <typename Params>
-    int Run(const Params& params)
+    int Run(Params& params)
     {
         SetHelpCallback(params.HelpProc);
         SetHelpUserData(params.HelpUserData);
+        record_ = std::as_bytes(std::span(&params, 1));
         return RunWithFlags(params.UIFlags);
     }
 
     // Arranges and fills the controls, none of which is listened to meanwhile. Any answer but RESULT_SUCCESS
-    // fails the dialog before it shows. The focus then goes to the first control that takes it.
+    // fails the dialog before it shows. ShowRecord follows, and the focus then goes to the first control that
+    // takes it.
     virtual int InitControls() = 0;
+    // Makes every control show what the record holds for it, and enables those that it leaves of use. This
+    // is done as the dialog opens and again after a help handler has changed the record, with the controls
+    // not listened to. A value that a shown control cannot show gives way to one that it does, as when the
+    // dialog opens; the fields of hidden controls stay as the host has left them.
+    virtual void ShowRecord() = 0;
+    // Called once a help handler has returned, with the record as it was before. Answers whether the host
+    // has changed anything that the dialog is to show again. A dialog that edits a copy takes the host's
+    // changes into it here.
+    virtual bool TakeHostChanges(std::span<const std::byte> before);
+    std::span<const std::byte> Record() const { return record_; }
     void Fail(int code);
 
     UINT UiFlags() const { return uiFlags_; }
@@ -91,6 +105,8 @@ protected:
     virtual void StoreOnOK() {}
     bool HandleMessage(wnd::Message& message) override;
     bool IgnoresControls() const override { return numbers_.IsBusy() || CQXBaseDialog::IgnoresControls(); }
+    // The host reads the record while the dialog waits, and what it puts there is then shown.
+    void AskForHelp(UINT dlgFrom, int controlId) override;
 
 private:
     struct BoundColorButton {
@@ -104,6 +120,7 @@ private:
 
     OptionDialogTraits traits_;
     UINT uiFlags_ = 0;
+    std::span<const std::byte> record_;
     int failure_ = RESULT_COMMON_DIALOG_FAILED;
     std::map<int, BoundColorButton> colorButtons_;
     PreviewPicture picture_;

@@ -53,6 +53,23 @@ bool FillStyleTree(wnd::TreeView tree, std::span<const ClassTableEntry> classes,
     return true;
 }
 
+void SelectStyle(wnd::TreeView tree, int& style)
+{
+    const HTREEITEM selected = tree.Selection();
+    if (selected && tree.Data(selected) == style) return;
+    for (HTREEITEM root = tree.Root(); root; root = tree.NextSibling(root)) {
+        for (HTREEITEM item = tree.FirstChild(root); item; item = tree.NextSibling(item)) {
+            if (tree.Data(item) != style) continue;
+            tree.Select(item);
+            return;
+        }
+    }
+    if (const HTREEITEM first = tree.Root() ? tree.FirstChild(tree.Root()) : nullptr) {
+        tree.Select(first);
+        style = static_cast<int>(tree.Data(first));
+    }
+}
+
 std::optional<int> SelectedStyle(const NMTREEVIEWA& change)
 {
     if (!change.itemNew.hItem || change.itemNew.lParam == kClassData) return std::nullopt;

@@ -24,6 +24,9 @@ struct ClassTableEntry {
 // Selects `style`, which becomes the first one on offer if it is not. False when the tree stays empty.
 bool FillStyleTree(wnd::TreeView tree, std::span<const ClassTableEntry> classes, UINT uiFlags, int& style);
 
+// Selects `style` in a filled tree, or, where it has none, the first style on offer, which `style` becomes.
+void SelectStyle(wnd::TreeView tree, int& style);
+
 // Nothing when the selection went to a class.
 std::optional<int> SelectedStyle(const NMTREEVIEWA& change);
 

@@ -55,6 +55,7 @@ void AnimatedDialog::LoadEffectValues()
 {
     const auto quiet = IgnoreControls();
     for (const ValueRow& row : rows_) {
+        if (Item(row.Controls.EditId).IsShown() && !row.Range.Contains(*row.Field)) *row.Field = row.Default;
         const auto bar = Item<wnd::ScrollBar>(row.Controls.BarId);
         bar.SetRange(row.Range);
         bar.SetPosition(*row.Field);

@@ -38,6 +38,7 @@ protected:
         ValueControls Controls;
         wnd::Range Range;
         int* Field;
+        int Default; // in place of a number out of the range
     };
 
     AnimatedDialog(const AnimatedDialogTraits& traits, RequestDuringPlay duringPlay, HWND parent);
@@ -50,10 +51,10 @@ protected:
         if ((params.UIFlags & traits_.Dialog.ShowPreviewFlag) && !krn::HasPixels(params.Bitmap))
             return RESULT_INVALID_BITMAP;
         RepairEffectFields(params);
-        rows_ = {{traits_.Delay, kDelayRange, &params.Delay},
-                 {traits_.Grain, kGrainRange, &params.Grain},
-                 {traits_.Wand, kWandRange, &params.WandThickness},
-                 {traits_.Passes, kPassesRange, &params.MaxPass}};
+        rows_ = {{traits_.Delay, kDelayRange, &params.Delay, kDefaultDelay},
+                 {traits_.Grain, kGrainRange, &params.Grain, kGrainRange.Min},
+                 {traits_.Wand, kWandRange, &params.WandThickness, kWandRange.Min},
+                 {traits_.Passes, kPassesRange, &params.MaxPass, kPassesRange.Min}};
         for (const ValueRow& row : rows_)
             Numbers().Bind(row.Controls.EditId, *row.Field, row.Range);
         effectStyle_ = &params.EffectStyle;
@@ -62,7 +63,8 @@ protected:
         return Run(params);
     }
 
-    // Shows the record's numbers and transparency.
+    // Shows the record's numbers and transparency. A shown number out of its range gives way to the one that
+    // it would have had as the dialog opened.
     void LoadEffectValues();
     // Enables the wand's controls and the transparent colour where the record's settings use them.
     void UpdateEffectControls();

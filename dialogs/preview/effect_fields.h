@@ -11,6 +11,8 @@ inline constexpr wnd::Range kDelayRange{0, 999};
 inline constexpr wnd::Range kGrainRange{1, 256};
 inline constexpr wnd::Range kPassesRange{1, 64};
 inline constexpr wnd::Range kWandRange{0, 256};
+// What a delay out of its range gives way to; the other numbers take the least of theirs.
+inline constexpr int kDefaultDelay = 20;
 
 // References to all eight, so that one record's can be assigned to another's.
 template <typename Params>
@@ -24,8 +26,6 @@ auto EffectFieldsOf(Params& params)
 template <typename Params>
 void RepairEffectFields(Params& params)
 {
-    constexpr int kDefaultDelay = 20;
-
     if (!kDelayRange.Contains(params.Delay)) params.Delay = kDefaultDelay;
     if (!kGrainRange.Contains(params.Grain)) params.Grain = kGrainRange.Min;
     if (!kPassesRange.Contains(params.MaxPass)) params.MaxPass = kPassesRange.Min;

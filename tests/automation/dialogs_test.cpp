@@ -205,6 +205,36 @@ TEST_F(Dialogs, TellWhichNestedDialogAsksForHelp)
                 ElementsAre(Pair(8, -1), Pair(11, -1), Pair(54, -1), Pair(12, -1), Pair(1, -1)));
 }
 
+// A handler of the event puts settings through a settings object: the dialog shows them once it returns, and
+// the host reads them back after OK.
+TEST_F(Dialogs, ShowWhatAHelpHandlerPuts)
+{
+    constexpr COLORREF kAmber = RGB(250, 200, 0);
+    const auto sink = HelpSink::On(server_);
+    server_->put_ShowHelpButton(VARIANT_TRUE);
+    const auto text = Text();
+    sink->OnEvent = [&] {
+        text->put_TextStyle(5);
+        text->put_WordWrap(VARIANT_TRUE);
+        text->put_ShadowColor(kAmber);
+        text->put_ShadowYDepth(33);
+    };
+    Confirm(&IVELMRasterDlgEfx::ShowTextDlg, TEXT_STYLE | TEXT_WORDWRAP | TEXT_SHADOWCOLOR | TEXT_SHADOW_X_Y,
+            [](DialogDriver& dialog) {
+                EXPECT_FALSE(dialog.Item(IDC_TEXT_SHADOW_Y).IsEnabled());
+                AskForHelp(dialog);
+                EXPECT_EQ(dialog.Item<wnd::ComboBox>(IDC_TEXT_STYLE).SelectedData(), 5);
+                EXPECT_TRUE(dialog.Item(IDC_TEXT_SHADOW_Y).IsEnabled());
+                EXPECT_TRUE(dialog.Item<wnd::Button>(IDC_TEXT_WORD_WRAP).IsChecked());
+                EXPECT_GT(dialog.Screenshot(IDC_TEXT_SHADOW_COLOR).Count(kAmber), 0);
+                EXPECT_EQ(dialog.Item(IDC_TEXT_SHADOW_Y).Text(), "33");
+            });
+    EXPECT_EQ(Read(text, &IVELMRasterTextEfx::get_TextStyle), 5);
+    EXPECT_TRUE(Read(text, &IVELMRasterTextEfx::get_WordWrap));
+    EXPECT_EQ(static_cast<COLORREF>(Read(text, &IVELMRasterTextEfx::get_ShadowColor)), kAmber);
+    EXPECT_EQ(Read(text, &IVELMRasterTextEfx::get_ShadowYDepth), 33);
+}
+
 TEST_F(Dialogs, RefuseWhatWouldFreeOrReopenWhatIsInUse)
 {
     const auto sink = HelpSink::On(server_);

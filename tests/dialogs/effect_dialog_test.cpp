@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -224,6 +225,57 @@ TEST_F(EffectDialog, RefusesAnEmptyEditThatIsLeftForAStyleThatItPreviews)
         },
         [](const DialogDriver& dialog) { return dialog.Item(IDC_EFFECT_DELAY).IsEnabled(); });
     EXPECT_EQ(result, 101);
+}
+
+constexpr COLORREF kAmber = RGB(250, 200, 0);
+
+void CALLBACK PutAnotherEffect(UINT /*dlgFrom*/, int /*controlId*/, void* record)
+{
+    auto& effect = *static_cast<EffectDlgParams*>(record);
+    effect.EffectStyle = 2060; // with a wand
+    effect.Transparent = TRUE;
+    effect.WandColor = kAmber;
+    effect.Grain = 77;
+    effect.Delay = 5000;
+}
+
+// Once a help handler has returned, the tree, the check box, the colour button, the edit and its bar show
+// what it put, and the wand and the transparent colour can be set. A number out of its range gives way to
+// the one that it would have had as the dialog opened, where its row is shown; the host gets all of this
+// however the dialog ends.
+TEST_F(EffectDialog, ShowsWhatAHelpHandlerPuts)
+{
+    params.EffectStyle = 6100;
+    params.HelpUserData = &params;
+    params.HelpProc = PutAnotherEffect;
+    const EffectDlgParams start = params;
+    // Whether the delay's row is shown, how the dialog ends, and the delay that the host gets.
+    const std::tuple<bool, int, int> cases[] = {{true, IDOK, 20}, {true, IDCANCEL, 20}, {false, IDOK, 5000}};
+    for (const auto& [delayShown, way, delay] : cases) {
+        SCOPED_TRACE(testing::Message() << delayShown << " ended with " << way);
+        params = start;
+        if (!delayShown) params.UIFlags &= ~EFFECT_DELAY;
+        const int result = Drive([&](DialogDriver& dialog) {
+            EXPECT_FALSE(dialog.Item(IDC_EFFECT_WAND).IsEnabled());
+            EXPECT_FALSE(TakesColors(dialog, IDC_EFFECT_TRANSPARENT_COLOR));
+            dialog.Click(IDHELP);
+            EXPECT_EQ(ChosenInTree(dialog, IDC_EFFECT_TREE), 2060);
+            EXPECT_TRUE(dialog.Item(IDC_EFFECT_WAND).IsEnabled());
+            EXPECT_TRUE(dialog.Item<wnd::Button>(IDC_EFFECT_TRANSPARENT).IsChecked());
+            EXPECT_TRUE(TakesColors(dialog, IDC_EFFECT_TRANSPARENT_COLOR));
+            EXPECT_TRUE(ShowsColor(dialog, IDC_EFFECT_WAND_COLOR, kAmber));
+            EXPECT_EQ(dialog.Item(IDC_EFFECT_GRAIN).Text(), "77");
+            EXPECT_EQ(dialog.Item<wnd::ScrollBar>(IDC_EFFECT_GRAIN_BAR).Position(), 77);
+            if (delayShown) {
+                EXPECT_EQ(dialog.Item(IDC_EFFECT_DELAY).Text(), "20");
+            }
+            dialog.Click(way);
+        });
+        EXPECT_EQ(result, way == IDOK ? 100 : 101);
+        EXPECT_EQ(
+            std::tuple(params.EffectStyle, params.Transparent, params.WandColor, params.Grain, params.Delay),
+            std::tuple(2060, TRUE, kAmber, 77, delay));
+    }
 }
 
 } // namespace

@@ -256,6 +256,63 @@ TEST_F(GradientDialog, PassesHelpRequestsOnIfThereIsACallback)
     EXPECT_THAT(helpRequests, ElementsAre(Pair(11, -1), Pair(11, 6808)));
 }
 
+// What a host's help handler puts into the record.
+struct GradientPut {
+    GradientDlgParams* Record;
+    int Style;
+};
+
+constexpr COLORREF kAmber = RGB(250, 200, 0);
+
+void CALLBACK PutAnotherGradient(UINT /*dlgFrom*/, int /*controlId*/, void* put)
+{
+    const auto& [record, style] = *static_cast<const GradientPut*>(put);
+    record->GradientStyle = style;
+    record->StartColor = kAmber;
+    record->Steps = 77;
+}
+
+// F1 in the middle of a number leaves the edit as Cancel would, and once the handler has returned the tree,
+// the button, the edit and the preview show what it put, which the host gets however the dialog ends. A
+// style that the tree lacks gives way to the first one on offer, as when the dialog opens.
+TEST_F(GradientDialog, ShowsWhatAHelpHandlerPuts)
+{
+    const std::tuple<UINT, int, int> cases[] = {
+        {kEverything | GRADIENT_AUTOPREVIEW, 4001, 4001},
+        {(kEverything | GRADIENT_AUTOPREVIEW) & ~GRADIENT_CLASS_ELLIPTICAL, 4001, 1000},
+        {kEverything | GRADIENT_AUTOPREVIEW, 77, 1000},
+    };
+    const GradientDlgParams start = params;
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const auto& [flags, put, shown] = cases[index];
+        const int way = index % 2 == 0 ? IDOK : IDCANCEL;
+        SCOPED_TRACE(testing::Message() << put << " ended with " << way);
+        params = start;
+        params.UIFlags = flags;
+        GradientPut help{&params, put};
+        params.HelpProc = PutAnotherGradient;
+        params.HelpUserData = &help;
+        const int result = Drive([&](DialogDriver& dialog) {
+            // A lone 1 waits for its next digit.
+            dialog.Type(IDC_GRADIENT_STEPS, "1");
+            dialog.Press(VK_F1);
+            EXPECT_EQ(ChosenInTree(dialog, IDC_GRADIENT_TREE), shown);
+            EXPECT_TRUE(ShowsColor(dialog, IDC_GRADIENT_START_COLOR, kAmber));
+            EXPECT_EQ(dialog.Item(IDC_GRADIENT_STEPS).Text(), "77");
+            EXPECT_TRUE(PreviewIsCurrent(dialog));
+            // Nor does the wait for that digit go on, to beep a second later.
+            if (index == 0) {
+                Sleep(1100);
+                dialog.Settle();
+            }
+            dialog.Click(way);
+        });
+        EXPECT_EQ(result, way == IDOK ? 100 : 101);
+        EXPECT_EQ(std::tuple(params.GradientStyle, params.StartColor, params.Steps),
+                  std::tuple(shown, kAmber, 77));
+    }
+}
+
 TEST_F(GradientDialog, TakesTheKitsFontAndFailsIfTheKitIsNoLongerReady)
 {
     const DkSettings withFont{.Font = static_cast<HFONT>(GetStockObject(ANSI_FIXED_FONT))};

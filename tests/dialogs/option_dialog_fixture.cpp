@@ -92,6 +92,24 @@ void OptionDialogTest::ChooseColor(const DialogDriver& dialog, int buttonId, COL
     button->SetColorNotify(color);
 }
 
+bool OptionDialogTest::ShowsColor(const DialogDriver& dialog, int buttonId, COLORREF color)
+{
+    return dialog.Screenshot(buttonId).Count(color) > 0;
+}
+
+bool OptionDialogTest::TakesColors(const DialogDriver& dialog, int buttonId)
+{
+    auto* const button =
+        dynamic_cast<CQXColorPickerCtrl*>(wnd::Window::FromHandle(dialog.Item(buttonId).Handle()));
+    return button && button->IsInputEnabled();
+}
+
+LPARAM OptionDialogTest::ChosenInTree(const DialogDriver& dialog, int treeId)
+{
+    const auto tree = dialog.Item<wnd::TreeView>(treeId);
+    return tree.Data(tree.Selection());
+}
+
 testing::AssertionResult OptionDialogTest::Refused(const DialogDriver& dialog, int editId)
 {
     const auto edit = dialog.Item<wnd::Edit>(editId);

@@ -52,6 +52,10 @@ protected:
 
     // As if the user had chosen it in the colour button's dialog.
     static void ChooseColor(const DialogDriver& dialog, int buttonId, COLORREF color);
+    // Whether the colour button's face has that colour on the screen, and whether it opens the picker.
+    static bool ShowsColor(const DialogDriver& dialog, int buttonId, COLORREF color);
+    static bool TakesColors(const DialogDriver& dialog, int buttonId);
+    static LPARAM ChosenInTree(const DialogDriver& dialog, int treeId);
     // The dialog beeped once and gave the edit the focus, with all of its text selected.
     testing::AssertionResult Refused(const DialogDriver& dialog, int editId);
     // An unfinished number is waited for, but the edit can be neither left showing it nor have it taken: each

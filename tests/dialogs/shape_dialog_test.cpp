@@ -271,41 +271,47 @@ TEST_F(ShapeDialog, EndsEveryWayWithTheNumberHeldShownInPlaceOfAnUnfinishedOne)
     EXPECT_EQ(Words(params), Words(before));
 }
 
-// What the dialog neither shows nor lets the user change stays as the host has made it during a help event.
-TEST_F(ShapeDialog, GivesBackOnOkOnlyWhatItShows)
+// Once a help handler has returned, what it put takes the place of the dialog's copy and is shown, and OK
+// gives that back with what the user changed and the handler did not; what the dialog does not show stays as
+// the handler left it. Cancel gives back nothing, so the host keeps all that the handler put.
+TEST_F(ShapeDialog, ShowsAndGivesBackWhatAHelpHandlerPuts)
 {
     struct Case {
         UINT Flags;
-        int EditId;
-        // The user types 3 into the edit of the first; the dialog gives the others back as it showed them.
-        std::vector<int ShapeDlgParams::*> Shown;
+        int Way;
     };
+    constexpr UINT kSome = SHAPE_FILLSTYLE | SHAPE_BORDERWIDTH | SHAPE_INNERSTYLE | SHAPE_INNERWIDTH |
+                           SHAPE_SHADOWCOLOR | SHAPE_SHADOW_X_Y | SHAPE_SHOW_PREVIEW;
     const Case cases[] = {
-        {kAllClasses | SHAPE_BORDERWIDTH | SHAPE_SHOW_PREVIEW,
-         IDC_SHAPE_BORDER_WIDTH,
-         {&ShapeDlgParams::BorderThickness, &ShapeDlgParams::ShapeStyle}},
-        {SHAPE_NO_TREEVIEW | SHAPE_SHADOW_X_Y | SHAPE_FILLSTYLE,
-         IDC_SHAPE_SHADOW_X,
-         {&ShapeDlgParams::ShadowXDepth, &ShapeDlgParams::FillStyle}},
-    };
+        {kAllClasses | kSome, IDOK}, {kAllClasses | kSome, IDCANCEL}, {SHAPE_NO_TREEVIEW | kSome, IDOK}};
     params.HelpProc = ChangeTheRecord;
     params.HelpUserData = &params;
     const ShapeDlgParams start = params;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.Flags);
+        SCOPED_TRACE(testing::Message() << c.Flags << " ended with " << c.Way);
         params = start;
         params.UIFlags = c.Flags;
         ShapeDlgParams expected = params;
         ChangeTheRecord(0, 0, &expected);
-        for (const auto field : c.Shown)
-            expected.*field = params.*field;
-        expected.*c.Shown.front() = 3;
-        Confirm([&](DialogDriver& dialog) {
-            dialog.Type(c.EditId, "3");
-            SendClick(dialog.Item(IDHELP));
-            dialog.Settle();
-            EXPECT_EQ(params.ShadowXDepth, 77);
+        if (c.Way == IDOK) expected.InnerThickness = 3;
+        const bool hasTree = !(c.Flags & SHAPE_NO_TREEVIEW);
+        const int result = Drive([&](DialogDriver& dialog) {
+            dialog.Type(IDC_SHAPE_INNER_WIDTH, "3");
+            dialog.Type(IDC_SHAPE_SHADOW_X, "4");
+            EXPECT_FALSE(ShowsColor(dialog, IDC_SHAPE_SHADOW_COLOR, kBlue));
+            dialog.Press(VK_F1);
+            if (hasTree) {
+                EXPECT_EQ(ChosenInTree(dialog, IDC_SHAPE_TREE), 5003);
+                EXPECT_FALSE(dialog.Item(IDC_SHAPE_INNER_STYLE).IsEnabled());
+            }
+            EXPECT_EQ(dialog.Item<wnd::ComboBox>(IDC_SHAPE_FILL_STYLE).Selection(), 4);
+            EXPECT_EQ(dialog.Item(IDC_SHAPE_BORDER_WIDTH).Text(), "55");
+            EXPECT_EQ(dialog.Item(IDC_SHAPE_SHADOW_X).Text(), "77");
+            EXPECT_EQ(dialog.Item(IDC_SHAPE_INNER_WIDTH).Text(), "3");
+            EXPECT_TRUE(ShowsColor(dialog, IDC_SHAPE_SHADOW_COLOR, kBlue));
+            dialog.Click(c.Way);
         });
+        EXPECT_EQ(result, c.Way == IDOK ? 100 : 101);
         EXPECT_EQ(Words(params), Words(expected));
     }
 }

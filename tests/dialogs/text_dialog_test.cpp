@@ -9,6 +9,8 @@
 
 #include <dlgs.h>
 
+#include <cstring>
+#include <string>
 #include <tuple>
 
 namespace {
@@ -250,9 +252,9 @@ void CALLBACK TurnToAReliefWithoutShadow(UINT, int, void* record)
     static_cast<TextDlgParams*>(record)->Angle = 3599;
 }
 
-// A host that changes the style and the angle while it is asked for help: leaving the angle stores the
-// angle shown, and the style from the host then disables the shadow's controls, the first of which the Tab
-// has just given the focus. Without a focus the dialog would hear no key, not even Esc.
+// A host that changes the style and the angle while it is asked for help: the dialog shows both, leaving the
+// angle stores the angle shown, and the style from the host disables the shadow's controls, the first of
+// which the Tab has just given the focus. Without a focus the dialog would hear no key, not even Esc.
 TEST_F(TextDialog, KeepsTheFocusWhenTheControlWithItIsDisabled)
 {
     params.UIFlags = kEverything & ~(TEXT_FONT | TEXT_FOREIMAGE);
@@ -268,8 +270,70 @@ TEST_F(TextDialog, KeepsTheFocusWhenTheControlWithItIsDisabled)
         dialog.Press(VK_TAB);
         EXPECT_FALSE(dialog.Item(IDC_TEXT_SHADOW_COLOR).IsEnabled());
         EXPECT_EQ(dialog.FocusedId(), IDOK);
+        EXPECT_EQ(dialog.Item(IDC_TEXT_ANGLE).Text(), "359.90");
     });
-    EXPECT_EQ(params.Angle, 129);
+    EXPECT_EQ(params.Angle, 3599);
+}
+
+constexpr COLORREF kAmber = RGB(250, 200, 0);
+
+void CALLBACK PutOtherText(UINT /*dlgFrom*/, int /*controlId*/, void* record)
+{
+    auto& text = *static_cast<TextDlgParams*>(record);
+    text.TextStyle = 5; // a shadow with its offsets, and no outline
+    text.WordWrap = TRUE;
+    text.EnableUseForegroundImage = TRUE;
+    text.ShadowColor = kAmber;
+    text.ShadowYDepth = 33;
+    std::strcpy(text.SampleText, "Host");
+}
+
+// F1 in the middle of a number leaves the edit as Cancel would. Once the handler has returned, every control
+// shows what it put and the style enables what it uses, and the host gets it however the dialog ends, the
+// sample text too. Help asked in the colour picker comes back the same way.
+TEST_F(TextDialog, ShowsWhatAHelpHandlerPuts)
+{
+    params.HelpUserData = &params;
+    params.HelpProc = PutOtherText;
+    const TextDlgParams start = params;
+    const auto askTheHost = [](DialogDriver& dialog, bool inPicker) {
+        if (!inPicker) {
+            dialog.Type(IDC_TEXT_SHADOW_X, "-");
+            return dialog.Press(VK_F1);
+        }
+        dialog.ClickAndDrive(IDC_TEXT_COLOR, [](DialogDriver& picker) {
+            picker.Click(IDHELP);
+            picker.Click(IDCANCEL);
+        });
+    };
+    for (const bool inPicker : {false, true}) {
+        for (const int way : {IDOK, IDCANCEL}) {
+            SCOPED_TRACE(testing::Message() << inPicker << " ended with " << way);
+            params = start;
+            std::strcpy(sample, "User");
+            const int result = Drive([&](DialogDriver& dialog) {
+                EXPECT_TRUE(dialog.Item(IDC_TEXT_BORDER_COLOR).IsEnabled());
+                EXPECT_FALSE(dialog.Item(IDC_TEXT_BROWSE).IsEnabled());
+                askTheHost(dialog, inPicker);
+                EXPECT_EQ(dialog.Item<wnd::ComboBox>(IDC_TEXT_STYLE).SelectedData(), 5);
+                EXPECT_FALSE(dialog.Item(IDC_TEXT_BORDER_COLOR).IsEnabled());
+                EXPECT_TRUE(dialog.Item(IDC_TEXT_SHADOW_Y).IsEnabled());
+                EXPECT_TRUE(dialog.Item<wnd::Button>(IDC_TEXT_WORD_WRAP).IsChecked());
+                EXPECT_TRUE(dialog.Item<wnd::Button>(IDC_TEXT_USE_IMAGE).IsChecked());
+                EXPECT_TRUE(dialog.Item(IDC_TEXT_BROWSE).IsEnabled());
+                EXPECT_TRUE(ShowsColor(dialog, IDC_TEXT_SHADOW_COLOR, kAmber));
+                EXPECT_EQ(dialog.Item(IDC_TEXT_SHADOW_X).Text(), "0");
+                EXPECT_EQ(dialog.Item(IDC_TEXT_SHADOW_Y).Text(), "33");
+                EXPECT_EQ(dialog.Item(IDC_TEXT_SAMPLE).Text(), "Host");
+                dialog.Click(way);
+            });
+            EXPECT_EQ(result, way == IDOK ? 100 : 101);
+            EXPECT_EQ(std::tuple(params.TextStyle, params.WordWrap, params.EnableUseForegroundImage,
+                                 params.ShadowColor, params.ShadowXDepth, params.ShadowYDepth,
+                                 std::string(sample)),
+                      std::tuple(5, TRUE, TRUE, kAmber, 0, 33, "Host"));
+        }
+    }
 }
 
 TEST_F(TextDialog, ShowsTheAngleThatItTookOnceTheEditIsLeft)

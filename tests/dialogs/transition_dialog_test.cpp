@@ -233,4 +233,47 @@ TEST_F(TransitionDialog, FailsWhenTheSampleOfTheFillCannotBeMade)
     EXPECT_EQ(result, -1);
 }
 
+constexpr COLORREF kAmber = RGB(250, 200, 0);
+
+void CALLBACK PutAnotherTransition(UINT /*dlgFrom*/, int /*controlId*/, void* record)
+{
+    auto& transition = *static_cast<TransitionDlgParams*>(record);
+    transition.TransitionStyle = 1005; // a gradient
+    transition.EffectStyle = 6100;     // without a wand
+    transition.Transparent = TRUE;
+    transition.ForeColor = kAmber;
+    transition.MaxPass = 9;
+}
+
+// Once a help handler has returned, the list, the check box, the colour button, the edit and its bar show
+// what it put, the buttons and the wand follow, and the host gets it however the dialog ends.
+TEST_F(TransitionDialog, ShowsWhatAHelpHandlerPuts)
+{
+    params.HelpUserData = &params;
+    params.HelpProc = PutAnotherTransition;
+    const TransitionDlgParams start = params;
+    for (const int way : {IDOK, IDCANCEL}) {
+        params = start;
+        const int result = Drive([&](DialogDriver& dialog) {
+            EXPECT_FALSE(dialog.Item(IDC_TRANSITION_GRADIENT).IsEnabled());
+            EXPECT_TRUE(dialog.Item(IDC_TRANSITION_WAND).IsEnabled());
+            dialog.Click(IDHELP);
+            const auto fills = dialog.Item<wnd::ComboBox>(IDC_TRANSITION_FILL);
+            EXPECT_EQ(std::pair(fills.Selection(), fills.SelectedData()), std::pair(7, LPARAM{1005}));
+            EXPECT_TRUE(dialog.Item(IDC_TRANSITION_GRADIENT).IsEnabled());
+            EXPECT_FALSE(dialog.Item(IDC_TRANSITION_WAND).IsEnabled());
+            EXPECT_TRUE(dialog.Item<wnd::Button>(IDC_TRANSITION_TRANSPARENT).IsChecked());
+            EXPECT_TRUE(TakesColors(dialog, IDC_TRANSITION_TRANSPARENT_COLOR));
+            EXPECT_TRUE(ShowsColor(dialog, IDC_TRANSITION_FORE_COLOR, kAmber));
+            EXPECT_EQ(dialog.Item(IDC_TRANSITION_PASSES).Text(), "9");
+            EXPECT_EQ(dialog.Item<wnd::ScrollBar>(IDC_TRANSITION_PASSES_BAR).Position(), 9);
+            dialog.Click(way);
+        });
+        EXPECT_EQ(result, way == IDOK ? 100 : 101);
+        EXPECT_EQ(std::tuple(params.TransitionStyle, params.EffectStyle, params.Transparent, params.ForeColor,
+                             params.MaxPass),
+                  std::tuple(1005, 6100, TRUE, kAmber, 9));
+    }
+}
+
 } // namespace
