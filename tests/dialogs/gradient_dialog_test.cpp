@@ -300,10 +300,11 @@ TEST_F(GradientDialog, ShowsWhatAHelpHandlerPuts)
             EXPECT_TRUE(ShowsColor(dialog, IDC_GRADIENT_START_COLOR, kAmber));
             EXPECT_EQ(dialog.Item(IDC_GRADIENT_STEPS).Text(), "77");
             EXPECT_TRUE(PreviewIsCurrent(dialog));
+            EXPECT_EQ(dialog.FocusedId(), IDC_GRADIENT_STEPS);
             // Nor does the wait for that digit go on, to beep a second later.
             if (index == 0) {
-                Sleep(1100);
-                dialog.Settle();
+                const DWORD asked = GetTickCount();
+                dialog.WaitUntil([&] { return GetTickCount() - asked > 1100; });
             }
             dialog.Click(way);
         });

@@ -336,6 +336,25 @@ TEST_F(TextDialog, ShowsWhatAHelpHandlerPuts)
     }
 }
 
+// F1 leaves the edit being typed in as Cancel would, so that the host reads what it shows, and the focus
+// where it was; a handler that changes nothing leaves the rest alone.
+TEST_F(TextDialog, SettlesTheEditBeingTypedInBeforeAskingForHelp)
+{
+    params.ShadowXDepth = -6;
+    Visit([&](DialogDriver& dialog) {
+        dialog.Type(IDC_TEXT_ANGLE, "12.5");
+        dialog.Press(VK_F1);
+        EXPECT_EQ(dialog.Item(IDC_TEXT_ANGLE).Text(), "12.50");
+        EXPECT_EQ(params.Angle, 125);
+        dialog.Type(IDC_TEXT_SHADOW_X, "-");
+        dialog.Press(VK_F1);
+        EXPECT_EQ(dialog.Item(IDC_TEXT_SHADOW_X).Text(), "-6");
+        EXPECT_EQ(dialog.FocusedId(), IDC_TEXT_SHADOW_X);
+        EXPECT_EQ(beeps.Take(), 0);
+    });
+    EXPECT_THAT(helpRequests, ElementsAre(Pair(10, IDC_TEXT_ANGLE), Pair(10, IDC_TEXT_SHADOW_X)));
+}
+
 TEST_F(TextDialog, ShowsTheAngleThatItTookOnceTheEditIsLeft)
 {
     const std::tuple<const char*, int, const char*> cases[] = {

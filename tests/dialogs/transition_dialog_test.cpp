@@ -276,4 +276,46 @@ TEST_F(TransitionDialog, ShowsWhatAHelpHandlerPuts)
     }
 }
 
+// During a play the controls that it disabled stay so, and take what the handler put once it has ended.
+TEST_F(TransitionDialog, ShowsWhatAHelpHandlerPutsDuringAPlay)
+{
+    params.UIFlags |= TRANSITION_AUTOPREVIEW;
+    params.Delay = QueuedAction::kStepDelayMs;
+    params.HelpUserData = &params;
+    params.HelpProc = PutAnotherTransition;
+    Visit([&](DialogDriver& dialog) {
+        const auto gradient = dialog.Item(IDC_TRANSITION_GRADIENT);
+        dialog.Item<wnd::ComboBox>(IDC_TRANSITION_FILL).Select(1);
+        dialog.Post(WM_COMMAND, MAKEWPARAM(IDC_TRANSITION_FILL, CBN_SELCHANGE));
+        EXPECT_TRUE(HoldsDuringPreview(dialog, [&] {
+            if (dialog.Item(IDC_TRANSITION_PASSES).IsEnabled()) return false;
+            dialog.Send(WM_COMMAND, IDHELP);
+            EXPECT_EQ(dialog.Item<wnd::ComboBox>(IDC_TRANSITION_FILL).Selection(), 7);
+            EXPECT_FALSE(gradient.IsEnabled());
+            return true;
+        }));
+        dialog.WaitUntil([&] { return dialog.Item(IDC_TRANSITION_PASSES).IsEnabled(); });
+        EXPECT_TRUE(gradient.IsEnabled());
+        EXPECT_FALSE(dialog.Item(IDC_TRANSITION_WAND).IsEnabled());
+    });
+    EXPECT_EQ(params.TransitionStyle, 1005);
+}
+
+// Help asked in a dialog that this one opens comes through this one, which shows what the handler put even
+// when that dialog is cancelled.
+TEST_F(TransitionDialog, ShowsWhatAHelpHandlerPutsFromANestedDialog)
+{
+    params.HelpUserData = &params;
+    params.HelpProc = PutAnotherTransition;
+    Visit([&](DialogDriver& dialog) {
+        InNestedDialog(dialog, IDC_TRANSITION_EFFECT, [](DialogDriver& nested) {
+            nested.Click(IDHELP);
+            nested.Click(IDCANCEL);
+        });
+        EXPECT_TRUE(ShowsColor(dialog, IDC_TRANSITION_FORE_COLOR, kAmber));
+        EXPECT_EQ(dialog.Item(IDC_TRANSITION_PASSES).Text(), "9");
+    });
+    EXPECT_EQ(std::tuple(params.ForeColor, params.MaxPass), std::tuple(kAmber, 9));
+}
+
 } // namespace
