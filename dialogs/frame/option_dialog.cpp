@@ -3,6 +3,7 @@
 #include "dialogs/frame/control_layout.h"
 #include "libraries/kernel/owners.h"
 #include "platform/gdi/geometry.h"
+#include "platform/scoped_value.h"
 #include "platform/window/wait_cursor.h"
 
 #include <algorithm>
@@ -53,8 +54,10 @@ bool OptionDialog::OnInitDialog()
     return false;
 }
 
+// A help handler may end the dialog, and what it has put by then is shown first.
 void OptionDialog::OnOK()
 {
+    if (beforeHelp_) ShowHostChanges(*beforeHelp_);
     if (!numbers_.TakeShown()) return;
     StoreOnOK();
     End(IDOK);
@@ -62,6 +65,7 @@ void OptionDialog::OnOK()
 
 void OptionDialog::OnCancel()
 {
+    if (beforeHelp_) ShowHostChanges(*beforeHelp_);
     numbers_.TakeShownOnCancel();
     End(IDCANCEL);
 }
@@ -71,20 +75,27 @@ void OptionDialog::AskForHelp(UINT dlgFrom, int controlId)
     // As if the edit being typed in were left for another window that does not come back: the host then
     // reads what each edit shows, and a text that is no number yet gives way to the number held.
     numbers_.TakeShownOnCancel();
-    const std::vector<std::byte> before(record_.begin(), record_.end());
-    CQXBaseDialog::AskForHelp(dlgFrom, controlId);
-    // A handler may have ended the dialog.
-    if (HasEnded() || !TakeHostChanges(before)) return;
+    std::vector<std::byte> before(record_.begin(), record_.end());
     {
-        const auto quiet = IgnoreControls();
-        ShowRecord();
+        const ScopedValue asking(beforeHelp_, &before);
+        CQXBaseDialog::AskForHelp(dlgFrom, controlId);
     }
+    if (HasEnded() || !ShowHostChanges(before)) return;
     // No play starts behind a dialog opened from this one, such as the colour picker; its picture is put
     // right.
     if (IsEnabled())
         RequestPreview();
     else if (HasAutoPreview())
         RedrawPreview();
+}
+
+bool OptionDialog::ShowHostChanges(std::vector<std::byte>& before)
+{
+    if (!TakeHostChanges(before)) return false;
+    before.assign(record_.begin(), record_.end());
+    const auto quiet = IgnoreControls();
+    ShowRecord();
+    return true;
 }
 
 bool OptionDialog::TakeHostChanges(std::span<const std::byte> before)

@@ -17,6 +17,7 @@
 #include <span>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 // A dialog's own ids and flag bits for what each of them has.
 struct OptionDialogTraits {
@@ -115,12 +116,17 @@ private:
     };
 
     int RunWithFlags(UINT uiFlags);
+    // Shows what the host has changed since `before`, which then becomes the record as it is. Answers whether
+    // there was anything.
+    bool ShowHostChanges(std::vector<std::byte>& before);
     bool OnDrawItem(const DRAWITEMSTRUCT& item);
     void OnColorNotify(const ValueNotify& notify);
 
     OptionDialogTraits traits_;
     UINT uiFlags_ = 0;
     std::span<const std::byte> record_;
+    // The record as it was before the help handler that is running, if one is.
+    std::vector<std::byte>* beforeHelp_ = nullptr;
     int failure_ = RESULT_COMMON_DIALOG_FAILED;
     std::map<int, BoundColorButton> colorButtons_;
     PreviewPicture picture_;

@@ -264,10 +264,9 @@ TEST_F(EffectDialog, ShowsWhatAHelpHandlerPuts)
             EXPECT_TRUE(dialog.Item<wnd::Button>(IDC_EFFECT_TRANSPARENT).IsChecked());
             EXPECT_TRUE(TakesColors(dialog, IDC_EFFECT_TRANSPARENT_COLOR));
             EXPECT_TRUE(ShowsColor(dialog, IDC_EFFECT_WAND_COLOR, kAmber));
-            EXPECT_EQ(dialog.Item(IDC_EFFECT_GRAIN).Text(), "77");
-            EXPECT_EQ(dialog.Item<wnd::ScrollBar>(IDC_EFFECT_GRAIN_BAR).Position(), 77);
+            EXPECT_TRUE(ShowsNumber(dialog, IDC_EFFECT_GRAIN, IDC_EFFECT_GRAIN_BAR, 77));
             if (delayShown) {
-                EXPECT_EQ(dialog.Item(IDC_EFFECT_DELAY).Text(), "20");
+                EXPECT_TRUE(ShowsNumber(dialog, IDC_EFFECT_DELAY, IDC_EFFECT_DELAY_BAR, 20));
             }
             dialog.Click(way);
         });

@@ -260,16 +260,19 @@ TEST_F(GradientDialog, PassesHelpRequestsOnIfThereIsACallback)
 struct GradientPut {
     GradientDlgParams* Record;
     int Style;
+    // A command with which the handler then ends the dialog itself.
+    WPARAM EndWith = 0;
 };
 
 constexpr COLORREF kAmber = RGB(250, 200, 0);
 
 void CALLBACK PutAnotherGradient(UINT /*dlgFrom*/, int /*controlId*/, void* put)
 {
-    const auto& [record, style] = *static_cast<const GradientPut*>(put);
+    const auto& [record, style, endWith] = *static_cast<const GradientPut*>(put);
     record->GradientStyle = style;
     record->StartColor = kAmber;
     record->Steps = 77;
+    if (endWith != 0) SendMessageA(GetActiveWindow(), WM_COMMAND, endWith, 0);
 }
 
 // F1 in the middle of a number leaves the edit as Cancel would, and once the handler has returned the tree,
@@ -311,6 +314,23 @@ TEST_F(GradientDialog, ShowsWhatAHelpHandlerPuts)
         EXPECT_EQ(result, way == IDOK ? 100 : 101);
         EXPECT_EQ(std::tuple(params.GradientStyle, params.StartColor, params.Steps),
                   std::tuple(shown, kAmber, 77));
+    }
+}
+
+// The dialog that a handler ends shows what the handler has put before it takes what it shows.
+TEST_F(GradientDialog, GivesWhatAHelpHandlerPutsBeforeItEndsTheDialog)
+{
+    for (const WPARAM way : {IDOK, IDCANCEL}) {
+        GradientPut help{&params, 4001, way};
+        params.HelpProc = PutAnotherGradient;
+        params.HelpUserData = &help;
+        params.Steps = 25;
+        const int result = Drive([&](DialogDriver& dialog) {
+            SendClick(dialog.Item(IDHELP));
+            dialog.Settle();
+        });
+        EXPECT_EQ(result, way == IDOK ? 100 : 101);
+        EXPECT_EQ(std::tuple(params.GradientStyle, params.Steps), std::tuple(4001, 77));
     }
 }
 

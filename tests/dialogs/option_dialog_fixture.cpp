@@ -110,6 +110,15 @@ LPARAM OptionDialogTest::ChosenInTree(const DialogDriver& dialog, int treeId)
     return tree.Data(tree.Selection());
 }
 
+testing::AssertionResult OptionDialogTest::ShowsNumber(const DialogDriver& dialog, int editId, int barId,
+                                                       int number)
+{
+    const std::string shown = dialog.Item(editId).Text();
+    const int position = dialog.Item<wnd::ScrollBar>(barId).Position();
+    if (shown == std::to_string(number) && position == number) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the edit shows " << shown << " and the bar stands at " << position;
+}
+
 testing::AssertionResult OptionDialogTest::Refused(const DialogDriver& dialog, int editId)
 {
     const auto edit = dialog.Item<wnd::Edit>(editId);

@@ -56,6 +56,9 @@ protected:
     static bool ShowsColor(const DialogDriver& dialog, int buttonId, COLORREF color);
     static bool TakesColors(const DialogDriver& dialog, int buttonId);
     static LPARAM ChosenInTree(const DialogDriver& dialog, int treeId);
+    // The edit shows the number, and its scroll bar stands at it.
+    static testing::AssertionResult ShowsNumber(const DialogDriver& dialog, int editId, int barId,
+                                                int number);
     // The dialog beeped once and gave the edit the focus, with all of its text selected.
     testing::AssertionResult Refused(const DialogDriver& dialog, int editId);
     // An unfinished number is waited for, but the edit can be neither left showing it nor have it taken: each

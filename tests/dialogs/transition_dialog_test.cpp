@@ -265,8 +265,7 @@ TEST_F(TransitionDialog, ShowsWhatAHelpHandlerPuts)
             EXPECT_TRUE(dialog.Item<wnd::Button>(IDC_TRANSITION_TRANSPARENT).IsChecked());
             EXPECT_TRUE(TakesColors(dialog, IDC_TRANSITION_TRANSPARENT_COLOR));
             EXPECT_TRUE(ShowsColor(dialog, IDC_TRANSITION_FORE_COLOR, kAmber));
-            EXPECT_EQ(dialog.Item(IDC_TRANSITION_PASSES).Text(), "9");
-            EXPECT_EQ(dialog.Item<wnd::ScrollBar>(IDC_TRANSITION_PASSES_BAR).Position(), 9);
+            EXPECT_TRUE(ShowsNumber(dialog, IDC_TRANSITION_PASSES, IDC_TRANSITION_PASSES_BAR, 9));
             dialog.Click(way);
         });
         EXPECT_EQ(result, way == IDOK ? 100 : 101);
