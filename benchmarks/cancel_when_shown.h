@@ -1,5 +1,5 @@
-// Cancels the next dialog that the thread shows as soon as it has painted itself, with no driver's polling
-// in between: what is timed is the dialog's own work.
+// Cancels the next dialog that the thread shows as soon as it shows, has painted itself and has handled every
+// message that waits, with no driver's polling in between: what is timed is the dialog's own work.
 #pragma once
 
 #include "platform/unique_handle.h"
@@ -7,13 +7,16 @@
 #include <windows.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 class CancelWhenShown {
 public:
     using Clock = std::chrono::steady_clock;
+    // Sees the dialog as it is once shown, before the Cancel reaches it: for a run that is not timed.
+    using Look = std::function<void(HWND dialog)>;
 
-    CancelWhenShown();
+    explicit CancelWhenShown(Look look = {});
     CancelWhenShown(const CancelWhenShown&) = delete;
     CancelWhenShown& operator=(const CancelWhenShown&) = delete;
     ~CancelWhenShown();
@@ -25,7 +28,10 @@ private:
     static LRESULT CALLBACK OnActivation(int code, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK OnMessageRead(int code, WPARAM wParam, LPARAM lParam);
 
+    Look look_;
     HWND dialog_ = nullptr;
+    int postings_ = 0;
+    bool waitsToShow_ = false;
     std::optional<Clock::time_point> shownAt_;
     UniqueHandle<HHOOK, UnhookWindowsHookEx> activation_;
     UniqueHandle<HHOOK, UnhookWindowsHookEx> reading_;

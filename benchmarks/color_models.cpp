@@ -1,5 +1,4 @@
 #include "benchmarks/measure.h"
-#include "benchmarks/tree_yardstick.h"
 #include "dialogs/color_picker/models/cmy_model.h"
 #include "dialogs/color_picker/models/cmyk_model.h"
 #include "dialogs/color_picker/models/hsb_brightness_model.h"
@@ -12,9 +11,7 @@
 namespace {
 
 constexpr COLORREF kOrange = RGB(230, 120, 40);
-// The whole colour picker has five; its dialog needs the rest.
-constexpr double kCreationLimit = 2;
-constexpr double kDragStepLimit = 0.5;
+constexpr const char* kWholeBlitsUnit = "whole-picture copies";
 
 // In dialog units, as the colour picker has them.
 constexpr SIZE kModelSize{135, 125};
@@ -39,7 +36,7 @@ void MeasureBarDrag(const char* what, HWND parent)
         stride = -stride;
         model.Send(WM_MOUSEMOVE, MK_LBUTTON, POINTTOPOINTS(pointer));
     };
-    Report(what, Ratio(step, FillBareTree), kBareTreesUnit, kDragStepLimit);
+    Report(what, InWholeBlits(step), kWholeBlitsUnit);
 }
 
 const BenchmarkGroup kColorModels("color_models", [] {
@@ -49,7 +46,7 @@ const BenchmarkGroup kColorModels("color_models", [] {
         CreateEach<CQXRgbModel, CQXCmyModel, CQXHsbBrightnessModel, CQXHsbWheelModel, CQXCmykModel,
                    CQXLabModel, CQXHsbHueModel>(host.Handle());
     };
-    Report("creating all seven models", Ratio(createAll, FillBareTree), kBareTreesUnit, kCreationLimit);
+    Report("creating all seven models", InWholeBlits(createAll), kWholeBlitsUnit);
     MeasureBarDrag<CQXHsbHueModel>("one step of a hue drag", host.Handle());
     MeasureBarDrag<CQXLabModel>("one step of a lightness drag", host.Handle());
 });

@@ -1,6 +1,6 @@
+#include "benchmarks/bare_copy.h"
 #include "benchmarks/cancel_when_shown.h"
 #include "benchmarks/measure.h"
-#include "benchmarks/tree_yardstick.h"
 #include "dialogs/controls/color_button.h"
 #include "dialogs/effect_dialog.h"
 #include "dialogs/start/entry_points.h"
@@ -11,12 +11,15 @@
 #include "tests/support/dialog_driver.h"
 
 #include <chrono>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
-constexpr double kOpeningLimit = 3;
-constexpr double kPickerLimit = 5;
+// What the platform takes for the same windows is the most that a dialog of ours may cost.
+constexpr double kBareCopyLimit = 1.15;
+constexpr const char* kBareCopiesUnit = "bare copies";
 constexpr COLORREF kOrange = RGB(230, 120, 40);
 constexpr COLORREF kDeepBlue = RGB(20, 60, 200);
 
@@ -31,15 +34,44 @@ constexpr UINT kAllShapeClasses = 0x3FF80000;
 constexpr UINT kAllTextRows = 0x7FF8;
 constexpr UINT kAllTransitionRows = 0xFF8;
 
-// From the call until the dialog has painted itself, and its closing as well.
+using Clock = CancelWhenShown::Clock;
+
+double SecondsBetween(Clock::time_point start, Clock::time_point end)
+{
+    return std::chrono::duration<double>(end - start).count();
+}
+
+// The seconds from the call until its dialog has painted itself and waits for input, and from then until
+// the call has returned.
+std::vector<double> OpeningAndClosing(const std::function<void()>& show)
+{
+    const CancelWhenShown cancel;
+    const auto start = Clock::now();
+    show();
+    const auto end = Clock::now();
+    if (!cancel.ShownAt()) throw std::runtime_error("No dialog showed");
+    return {SecondsBetween(start, *cancel.ShownAt()), SecondsBetween(*cancel.ShownAt(), end)};
+}
+
+// The dialog that the call shows, against a bare copy of it over the same owner, in turns.
+void MeasureAgainstBareCopy(const std::string& what, const std::function<void()>& show, HWND owner = nullptr)
+{
+    std::optional<BareCopy> bare;
+    {
+        const CancelWhenShown cancel([&bare](HWND dialog) { bare = BareCopy::Of(dialog); });
+        show();
+    }
+    if (!bare) throw std::runtime_error("No dialog showed to be copied");
+    const auto ratios = PhaseRatios([&] { return OpeningAndClosing(show); },
+                                    [&] { return OpeningAndClosing([&] { bare->Show(owner); }); });
+    Report((what + ", opening").c_str(), ratios[0], kBareCopiesUnit, kBareCopyLimit);
+    Report((what + ", closing").c_str(), ratios[1], kBareCopiesUnit, kBareCopyLimit);
+}
+
 template <typename Params>
 void MeasureOpening(const char* what, int (*show)(HWND, Params*), Params& params)
 {
-    const auto open = [&] {
-        const CancelWhenShown cancel;
-        show(nullptr, &params);
-    };
-    Report(what, Ratio(open, FillBareTree), kBareTreesUnit, kOpeningLimit);
+    MeasureAgainstBareCopy(what, [&] { show(nullptr, &params); });
 }
 
 void MeasureOptionDialogs()
@@ -96,7 +128,7 @@ void MeasureOptionDialogs()
     MeasureOpening("Text dialog, every group", DlgShowText, text);
 }
 
-// From the click on a colour button, likewise.
+// From the click on a colour button.
 void MeasureColorPicker()
 {
     wnd::Start(wnd::Module());
@@ -105,15 +137,11 @@ void MeasureColorPicker()
     CQXColorPickerCtrl button;
     button.Create("Button", {.Parent = owner.Handle(), .Bounds = {0, 0, 60, 24}});
     button.SetColor(kOrange, true);
-    const auto open = [&] {
-        const CancelWhenShown cancel;
-        button.Send(BM_CLICK);
-    };
-    Report("colour picker, all seven models", Ratio(open, FillBareTree), kBareTreesUnit, kPickerLimit);
+    MeasureAgainstBareCopy(
+        "colour picker, all seven models", [&] { button.Send(BM_CLICK); }, owner.Handle());
 }
 
-// As a host's user opens it: from the click on the Gradient dialog's start colour until the picker has
-// painted itself and waits for input. Its closing does not count.
+// As a host's user opens it: from the click on the Gradient dialog's start colour.
 void MeasurePickerFromGradientDialog()
 {
     krn::OwnedBitmap image;
@@ -124,20 +152,13 @@ void MeasurePickerFromGradientDialog()
                              .EndColor = kDeepBlue,
                              .Steps = 64,
                              .UIFlags = 0xFBE};
-    double ratio = 0;
-    const auto measure = [&](DialogDriver& dialog) {
-        const auto open = [&] {
-            const CancelWhenShown cancel;
-            const auto click = CancelWhenShown::Clock::now();
-            dialog.Click(IDC_GRADIENT_START_COLOR);
-            if (!cancel.ShownAt()) throw std::runtime_error("The colour picker did not show");
-            return std::chrono::duration<double>(*cancel.ShownAt() - click).count();
-        };
-        ratio = RatioOfPart(open, FillBareTree);
-        dialog.Send(WM_COMMAND, IDCANCEL);
-    };
-    DriveDialog([&] { return DlgShowGradient(nullptr, &params); }, measure);
-    Report("colour picker, from the Gradient dialog", ratio, kBareTreesUnit, kPickerLimit);
+    DriveDialog([&] { return DlgShowGradient(nullptr, &params); },
+                [&](DialogDriver& dialog) {
+                    MeasureAgainstBareCopy(
+                        "colour picker, from the Gradient dialog",
+                        [&] { dialog.Click(IDC_GRADIENT_START_COLOR); }, dialog.Handle());
+                    dialog.Send(WM_COMMAND, IDCANCEL);
+                });
 }
 
 const BenchmarkGroup kDialogs("dialogs", [] {

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <map>
+#include <numeric>
 #include <string_view>
 
 namespace {
@@ -31,25 +33,29 @@ auto& Groups()
 
 double Ratio(const Work& subject, const Work& yardstick)
 {
-    return RatioOfPart([&subject] { return Time(subject).count(); }, yardstick);
+    const auto timed = [](const Work& work) { return [&work] { return std::vector{Time(work).count()}; }; };
+    return PhaseRatios(timed(subject), timed(yardstick)).front();
 }
 
-double RatioOfPart(const std::function<double()>& subject, const Work& yardstick)
+std::vector<double> PhaseRatios(const PhasedWork& subject, const PhasedWork& yardstick)
 {
     constexpr int kLeastRounds = 5;
     constexpr Seconds kLeastTime{1.0};
 
-    Seconds bestSubject = Seconds::max();
-    Seconds bestYardstick = Seconds::max();
+    std::vector<double> bestSubject;
+    std::vector<double> bestYardstick;
+    const auto keepBest = [](std::vector<double>& best, const std::vector<double>& times) {
+        best.resize(times.size(), Seconds::max().count());
+        std::ranges::transform(best, times, best.begin(), [](double a, double b) { return std::min(a, b); });
+        return std::accumulate(times.begin(), times.end(), 0.0);
+    };
     Seconds spent{};
     for (int round = 0; round < kLeastRounds || spent < kLeastTime; ++round) {
-        const Seconds subjectTime{subject()};
-        const Seconds yardstickTime = Time(yardstick);
-        bestSubject = std::min(bestSubject, subjectTime);
-        bestYardstick = std::min(bestYardstick, yardstickTime);
-        spent += subjectTime + yardstickTime;
+        spent += Seconds(keepBest(bestSubject, subject()));
+        spent += Seconds(keepBest(bestYardstick, yardstick()));
     }
-    return bestSubject / bestYardstick;
+    std::ranges::transform(bestSubject, bestYardstick, bestSubject.begin(), std::divides<>());
+    return bestSubject;
 }
 
 double InWholeBlits(const Work& subject)

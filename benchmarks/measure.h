@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 inline constexpr SIZE kPictureSize{640, 480};
 
@@ -13,8 +14,10 @@ using Work = std::function<void()>;
 // How many times as long the subject takes as the yardstick. The two take turns and the fastest run of each
 // counts, so that other load on the machine matters little.
 double Ratio(const Work& subject, const Work& yardstick);
-// Likewise for a subject that times only a part of its work itself, and answers the seconds of that part.
-double RatioOfPart(const std::function<double()>& subject, const Work& yardstick);
+// Likewise for work that times its own phases, such as a dialog's opening and its closing, and answers their
+// seconds: each phase of the subject against the same phase of the yardstick.
+using PhasedWork = std::function<std::vector<double>()>;
+std::vector<double> PhaseRatios(const PhasedWork& subject, const PhasedWork& yardstick);
 
 // How many copies of a whole picture of kPictureSize take as long as the subject.
 double InWholeBlits(const Work& subject);
