@@ -8,6 +8,13 @@ function(add_layer name)
     target_link_libraries(${name} PUBLIC project_options ${arg_USES})
 endfunction()
 
+# Where each DLL is meant to load, 4 MiB apart. The linker would pick an address from the name, and picked
+# those of USER32 and SHLWAPI for two of them, which Wine loads first: a DLL whose place is taken has to be
+# relocated, page by page, at every load. Windows keeps this range free too.
+set(DLL_IMAGE_BASES
+    QXR14N=0x5A000000 QXRIO14N=0x5A400000 QXRPR14N=0x5A800000 QXRDK14N=0x5AC00000
+    QXRDF14N=0x5B000000 QXRasterKrnDlgn=0x5B400000 QXRDE14N=0x5B800000)
+
 # add_dll(<name> SOURCES <file>... [USES <target>...])
 # <name>.dll, which exports what <name>.def lists and nothing else. The .def file spells each name with
 # its __stdcall suffix, which callers link against; the DLL's own table has the plain names.
@@ -16,6 +23,12 @@ function(add_dll name)
     add_library(${name} SHARED ${name}.def ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE project_options dll_runtime ${arg_USES})
     target_link_options(${name} PRIVATE LINKER:--kill-at)
+    list(FILTER DLL_IMAGE_BASES INCLUDE REGEX "^${name}=")
+    if(NOT DLL_IMAGE_BASES)
+        message(FATAL_ERROR "${name} has no place in DLL_IMAGE_BASES")
+    endif()
+    string(REPLACE "${name}=" "" base "${DLL_IMAGE_BASES}")
+    target_link_options(${name} PRIVATE LINKER:--image-base=${base})
     set_target_properties(${name} PROPERTIES PREFIX "")
     # The linker's own import library would ask the DLL for the suffixed names.
     add_custom_command(TARGET ${name} POST_BUILD VERBATIM
