@@ -1,5 +1,6 @@
 #include "benchmarks/cancel_when_shown.h"
 
+#include <stdexcept>
 #include <string_view>
 
 namespace {
@@ -84,4 +85,18 @@ LRESULT CALLBACK CancelWhenShown::OnMessageRead(int code, WPARAM wParam, LPARAM 
     active->shownAt_ = Clock::now();
     if (active->look_) active->look_(dialog);
     return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+std::vector<double> OpeningAndClosing(const std::function<void()>& show)
+{
+    using Clock = CancelWhenShown::Clock;
+    const auto seconds = [](Clock::time_point start, Clock::time_point end) {
+        return std::chrono::duration<double>(end - start).count();
+    };
+    const CancelWhenShown cancel;
+    const auto start = Clock::now();
+    show();
+    const auto end = Clock::now();
+    if (!cancel.ShownAt()) throw std::runtime_error("No dialog showed");
+    return {seconds(start, *cancel.ShownAt()), seconds(*cancel.ShownAt(), end)};
 }

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class CancelWhenShown {
 public:
@@ -36,3 +37,7 @@ private:
     UniqueHandle<HHOOK, UnhookWindowsHookEx> activation_;
     UniqueHandle<HHOOK, UnhookWindowsHookEx> reading_;
 };
+
+// The seconds from the call until the dialog that it shows is shown as above, and from then until the call
+// has returned.
+std::vector<double> OpeningAndClosing(const std::function<void()>& show);

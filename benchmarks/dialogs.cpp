@@ -10,7 +10,6 @@
 #include "resources/gradient_dialog_ids.h"
 #include "tests/support/dialog_driver.h"
 
-#include <chrono>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -33,25 +32,6 @@ constexpr UINT kAllShapeRows = 0x3FFF8;
 constexpr UINT kAllShapeClasses = 0x3FF80000;
 constexpr UINT kAllTextRows = 0x7FF8;
 constexpr UINT kAllTransitionRows = 0xFF8;
-
-using Clock = CancelWhenShown::Clock;
-
-double SecondsBetween(Clock::time_point start, Clock::time_point end)
-{
-    return std::chrono::duration<double>(end - start).count();
-}
-
-// The seconds from the call until its dialog has painted itself and waits for input, and from then until
-// the call has returned.
-std::vector<double> OpeningAndClosing(const std::function<void()>& show)
-{
-    const CancelWhenShown cancel;
-    const auto start = Clock::now();
-    show();
-    const auto end = Clock::now();
-    if (!cancel.ShownAt()) throw std::runtime_error("No dialog showed");
-    return {SecondsBetween(start, *cancel.ShownAt()), SecondsBetween(*cancel.ShownAt(), end)};
-}
 
 // The dialog that the call shows, against a bare copy of it over the same owner, in turns.
 void MeasureAgainstBareCopy(const std::string& what, const std::function<void()>& show, HWND owner = nullptr)

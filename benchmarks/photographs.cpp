@@ -1,3 +1,4 @@
+#include "benchmarks/cancel_when_shown.h"
 #include "benchmarks/measure.h"
 #include "benchmarks/preview_answer.h"
 #include "dialogs/start/entry_points.h"
@@ -7,13 +8,16 @@
 #include "tests/support/dialog_driver.h"
 
 #include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace {
 
 // A host's photographs, against the picture that the other figures use.
 constexpr SIZE kPhotographs[] = {{4000, 3000}, {8000, 6000}};
 constexpr double kPhotographLimit = 1.5;
+constexpr double kTransitionAfterOthersLimit = 1.15;
 constexpr const char* kSmallUnit = "640 x 480 figures";
 
 std::string SizeName(SIZE size) { return std::to_string(size.cx) + " x " + std::to_string(size.cy); }
@@ -36,6 +40,26 @@ struct DialogOpening {
     const char* Name;
     Opening Open;
 };
+
+// As a host meets it: every control, after the other four dialogs have been shown, from the call until it
+// has painted itself and waits.
+void MeasureTransitionAfterTheOthers(std::span<const DialogOpening> openings, KernelBitmap* small,
+                                     KernelBitmap* photograph, SIZE size)
+{
+    for (const DialogOpening& opening : openings)
+        if (std::string_view(opening.Name) != "Transition") opening.Open(small);
+    TransitionDlgParams params{
+        .Size = sizeof params, .EffectStyle = 2000, .Grain = 40, .MaxPass = 1, .UIFlags = 0xFFB};
+    const auto openingOn = [&params](KernelBitmap* image) {
+        return [&params, image] {
+            params.Bitmap = image;
+            return OpeningAndClosing([&params] { DlgShowTransition(nullptr, &params); });
+        };
+    };
+    const double ratio = PhaseRatios(openingOn(photograph), openingOn(small)).front();
+    Report(("Transition after the other four, " + SizeName(size)).c_str(), ratio, kSmallUnit,
+           kTransitionAfterOthersLimit);
+}
 
 void MeasurePhotographs()
 {
@@ -72,6 +96,7 @@ void MeasurePhotographs()
             Report(("opening " + std::string(opening.Name) + ", " + SizeName(size)).c_str(), ratio,
                    kSmallUnit, kPhotographLimit);
         }
+        MeasureTransitionAfterTheOthers(openings, small.get(), photograph.get(), size);
         const auto answerRatio = [&](auto show, UINT uiFlags, int previewId) {
             return AnswerInDelays(show, photograph.get(), uiFlags, previewId) /
                    AnswerInDelays(show, small.get(), uiFlags, previewId);
