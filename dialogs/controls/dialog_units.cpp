@@ -14,7 +14,8 @@ namespace {
 constexpr int kProbeUnits = DluMeasurement::kProbeUnits;
 constexpr SIZE kUnitsPerCharacter{4, 8};
 
-// A dialog that never shows. Having no procedure, it does not take the focus either.
+// A dialog that never shows. Having no procedure, it does not take the focus either. Owned by no window of
+// the screen, it costs no round trip to the window server, which a hidden dialog of its own did.
 class CQXDluProbeDlg {
 public:
     // Of a square of kProbeUnits. The system font stands in when the dialog could not be made.
@@ -29,7 +30,7 @@ public:
 
 private:
     UniqueHandle<HWND, DestroyWindow> window_{
-        CreateDialogParamA(wnd::Module(), MAKEINTRESOURCEA(IDD_DLU_PROBE), nullptr, nullptr, 0)};
+        CreateDialogParamA(wnd::Module(), MAKEINTRESOURCEA(IDD_DLU_PROBE), HWND_MESSAGE, nullptr, 0)};
 };
 
 PerThread<DluMeasurement*> threadsMeasurement;
