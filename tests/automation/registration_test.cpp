@@ -5,6 +5,7 @@
 #include <comcat.h>
 #include <objsafe.h>
 
+#include <fstream>
 #include <set>
 #include <span>
 
@@ -135,6 +136,36 @@ TEST(Exports, AreExactlyTheFive)
 
     // Without an object there is nobody to tell.
     FunctionIn<void(WINAPI*)(UINT, int, void*)>(server, "HelpEventCallback")(8, -1, nullptr);
+}
+
+// Where the file asks to be loaded, read from the file itself: the loader may write the place that it gave
+// into the image's headers.
+ULONG_PTR ImageBaseOnDisk(HMODULE module)
+{
+    char path[MAX_PATH]{};
+    GetModuleFileNameA(module, path, sizeof path);
+    std::ifstream file(path, std::ios::binary);
+    IMAGE_DOS_HEADER dos{};
+    file.read(reinterpret_cast<char*>(&dos), sizeof dos);
+    IMAGE_NT_HEADERS headers{};
+    file.seekg(dos.e_lfanew).read(reinterpret_cast<char*>(&headers), sizeof headers);
+    return file ? headers.OptionalHeader.ImageBase : 0;
+}
+
+// A DLL whose place is taken is relocated, page by page, at every load. USER32 and SHLWAPI, which a host has
+// loaded before, once held the places of two of ours.
+TEST(Loading, PutsEachOfOurDllsWhereItAsksInAHost)
+{
+    const Library shellHelpers(LoadLibraryA("shlwapi.dll"));
+    ASSERT_TRUE(shellHelpers);
+    const std::string server = ServerPath();
+    const std::string folder = server.substr(0, server.find_last_of("\\/") + 1);
+    for (const char* name : {"QXRDE14N.dll", "QXR14N.dll", "QXRIO14N.dll", "QXRPR14N.dll", "QXRDK14N.dll",
+                             "QXRDF14N.dll", "QXRasterKrnDlgn.dll"}) {
+        const Library library(LoadLibraryA((folder + name).c_str()));
+        ASSERT_TRUE(library) << name;
+        EXPECT_EQ(reinterpret_cast<ULONG_PTR>(library.get()), ImageBaseOnDisk(library.get())) << name;
+    }
 }
 
 } // namespace
