@@ -22,6 +22,8 @@ GlobalRecord<KernelBitmap> EmptyRecord()
     return record;
 }
 
+bool IsPicture(const KernelBitmap* bitmap) { return KrnCheckBitmap(bitmap) == RESULT_SUCCESS; }
+
 int CALLBACK AnswerForSlot(int type, int /*unused*/, void* owner)
 {
     if (!owner) return RESULT_NO_MEMORY;
@@ -92,20 +94,24 @@ int ImageSlot::Put(HGLOBAL handle)
     const KernelBitmap* const bitmap = UnwrapBitmapHandle(handle, &wrapper);
     if (!bitmap) return RESULT_INVALID_BITMAP;
     if (wrapper) return PutWrapped(handle, *wrapper);
+    // A record without pixels is still a record, and is taken; one that the kernel could neither paint nor
+    // free stays the host's, or its pixels would never be freed.
+    const bool isEmptyRecord = bitmap->Size == sizeof(KernelBitmap) && !krn::HasPixels(bitmap);
+    if (!isEmptyRecord && !IsPicture(bitmap)) return RESULT_INVALID_BITMAP;
 
     if (bitmap != Bitmap()) {
         // Borrowed or owned there, the block is not the host's to give.
         if (AnotherHolds(bitmap)) return OwnCopyOf(*bitmap);
         Own(GlobalRecord<KernelBitmap>(GlobalMemory(handle)));
     }
-    return krn::HasPixels(bitmap) ? RESULT_SUCCESS : RESULT_INVALID_BITMAP;
+    return isEmptyRecord ? RESULT_INVALID_BITMAP : RESULT_SUCCESS;
 }
 
 int ImageSlot::PutWrapped(HGLOBAL handle, const BitmapWrapper& wrapper)
 {
     KernelBitmap* const bitmap = wrapper.Bitmap;
     const bool isServers = wrapper.Callback == AnswerForSlot || AnotherOwns(bitmap);
-    if (!krn::HasPixels(bitmap)) return RESULT_INVALID_BITMAP;
+    if (!IsPicture(bitmap)) return RESULT_INVALID_BITMAP;
     if (bitmap == Bitmap()) {
         // The host may lend the same image in a new wrapper, and free the former one.
         if (HostWrapper && !isServers) HostWrapper = handle;
@@ -122,7 +128,7 @@ int ImageSlot::PutWrapped(HGLOBAL handle, const BitmapWrapper& wrapper)
 // Without pixels there is nothing to copy, and the slot keeps what it has.
 int ImageSlot::OwnCopyOf(const KernelBitmap& bitmap)
 {
-    if (!krn::HasPixels(&bitmap)) return RESULT_INVALID_BITMAP;
+    if (!IsPicture(&bitmap)) return RESULT_INVALID_BITMAP;
     GlobalRecord<KernelBitmap> record = EmptyRecord();
     if (const int result = KrnDuplicateBitmap(record.get(), &bitmap, sizeof(KernelBitmap));
         result != RESULT_SUCCESS)

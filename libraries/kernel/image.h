@@ -33,12 +33,16 @@ inline KernelImage* ImageOf(const KernelBitmap* bitmap)
     return holdsOne ? bitmap->Image : nullptr;
 }
 
-// Null unless the record has pixels and describes them truly.
+// Null unless the record has pixels and describes them truly: those who read the rows through the record
+// alone go by its size, depth, row length and first row.
 inline Surface* SurfaceOf(const KernelBitmap* bitmap)
 {
     const KernelImage* image = ImageOf(bitmap);
     Surface* surface = image ? image->Surface.get() : nullptr;
-    return surface && surface->Size() == SizeOf(*bitmap) ? surface : nullptr;
+    const bool describesIt = surface && surface->Size() == SizeOf(*bitmap) &&
+                             surface->Depth() == bitmap->BitsPerPixel &&
+                             surface->RowBytes() == bitmap->BytesPerRow && surface->Row(0) == bitmap->Pixels;
+    return describesIt ? surface : nullptr;
 }
 
 // Null for a record without a region.

@@ -122,6 +122,9 @@ int WINAPI KrnDuplicateRect(KernelBitmap* copy, const KernelBitmap* source, UINT
 // Copies the record alone, whatever it holds.
 int WINAPI KrnCopyDescriptor(KernelBitmap* copy, const KernelBitmap* source, UINT size);
 int WINAPI KrnDisposeBitmap(KernelBitmap* bitmap);
+// RESULT_SUCCESS for a record with pixels that it describes truly, which the kernel thus paints and frees;
+// RESULT_INVALID_BITMAP for anything else, a record without pixels included.
+int WINAPI KrnCheckBitmap(const KernelBitmap* bitmap);
 
 // Pixels, in stored orientation. A palette image takes the nearest entry, or a PALETTEINDEX.
 int WINAPI KrnFillColor(KernelBitmap* bitmap, COLORREF color);

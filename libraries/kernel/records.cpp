@@ -176,6 +176,11 @@ int WINAPI KrnCopyDescriptor(KernelBitmap* copy, const KernelBitmap* source, UIN
     return RESULT_SUCCESS;
 }
 
+int WINAPI KrnCheckBitmap(const KernelBitmap* bitmap)
+{
+    return SurfaceOf(bitmap) ? RESULT_SUCCESS : RESULT_INVALID_BITMAP;
+}
+
 int WINAPI KrnDisposeBitmap(KernelBitmap* bitmap)
 {
     const std::unique_ptr<KernelImage> image(ImageOf(bitmap));

@@ -2,6 +2,10 @@
 #include "tests/support/canvas.h"
 #include "tests/support/live_objects.h"
 
+#include <algorithm>
+#include <random>
+#include <span>
+
 namespace {
 
 constexpr HRESULT kInvalidBitmap = 0x800A0000 | 20002;
@@ -111,8 +115,54 @@ TEST_P(Bitmaps, KeepTheirImageWhenAHandleIsBad)
     }
 
     // A bare record is taken even without pixels.
-    EXPECT_EQ(Put(HandleToLong(GlobalAlloc(GHND, sizeof(KernelBitmap)))), kInvalidBitmap);
+    const HGLOBAL empty = GlobalAlloc(GHND, sizeof(KernelBitmap));
+    static_cast<KernelBitmap*>(GlobalLock(empty))->Size = sizeof(KernelBitmap);
+    GlobalUnlock(empty);
+    EXPECT_EQ(Put(HandleToLong(empty)), kInvalidBitmap);
     EXPECT_EQ(Get(), 0);
+}
+
+// Records that a host may have damaged, each with a field that no longer tells the truth about its pixels.
+struct Damage {
+    const char* Name;
+    void (*Apply)(KernelBitmap&);
+};
+
+constexpr Damage kDamages[] = {
+    {"no size", [](KernelBitmap& record) { record.Size = 0; }},
+    {"a huge extent", [](KernelBitmap& record) { record.Width = record.Height = 100000; }},
+    {"another depth", [](KernelBitmap& record) { record.BitsPerPixel = 8; }},
+    {"rows elsewhere", [](KernelBitmap& record) { record.Pixels += record.BytesPerRow; }},
+    {"random bytes",
+     [](KernelBitmap& record) {
+         std::mt19937 bytes(164);
+         std::ranges::generate(std::span(reinterpret_cast<BYTE*>(&record), sizeof record),
+                               [&] { return static_cast<BYTE>(bytes()); });
+     }},
+};
+
+// The host keeps such a block, bare or in its wrapper: the server could neither paint nor free it.
+TEST_P(Bitmaps, RefuseARecordThatIsNoPictureAndLeaveItToTheHost)
+{
+    ASSERT_EQ(Put(BareImage(kGreen)), S_OK);
+    for (const Damage& damage : kDamages) {
+        SCOPED_TRACE(damage.Name);
+        const GlobalMemory block(LongToHandle(BareImage(kRed)));
+        auto* const record = static_cast<KernelBitmap*>(GlobalLock(block.get()));
+        GlobalUnlock(block.get());
+        const KernelBitmap intact = *record;
+        damage.Apply(*record);
+        HostImage wrapped(kBlue);
+        wrapped.Wrapper->Bitmap = record;
+
+        for (const long handle : {HandleToLong(block.get()), wrapped.Handle()}) {
+            EXPECT_EQ(Put(handle), kInvalidBitmap);
+            EXPECT_EQ(TakeError(), GetParam().Source + std::string(": VELM Error: Invalid bitmap handle"));
+            EXPECT_EQ(HeldColor(), kGreen);
+        }
+        *record = intact;
+        EXPECT_EQ(KrnDisposeBitmap(record), RESULT_SUCCESS);
+    }
 }
 
 TEST_P(Bitmaps, AnswerTheirWrappersCallback)
