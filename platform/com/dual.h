@@ -9,6 +9,9 @@
 
 namespace com {
 
+// Whether the put of that member takes an interface pointer.
+bool PutTakesObject(ITypeInfo& info, DISPID member);
+
 template <typename Interface>
 class Dual : public Serves<Interface, IDispatch> {
 public:
@@ -37,11 +40,27 @@ public:
         if (flags & DISPATCH_PROPERTYPUTREF) flags = DISPATCH_PROPERTYPUT;
         // The member may run a host's code, which may release this object while the type info is at work.
         const Ptr<ITypeInfo> info = info_;
+        // JScript has no Nothing: its null, or no value at all, put into an object property stands for it.
+        VARIANT nothing{};
+        DISPPARAMS withNothing{};
+        if ((flags & DISPATCH_PROPERTYPUT) && IsNoValue(arguments) && PutTakesObject(*info.get(), member)) {
+            nothing.vt = VT_DISPATCH;
+            withNothing = *arguments;
+            withNothing.rgvarg = &nothing;
+            arguments = &withNothing;
+        }
         return info->Invoke(static_cast<Interface*>(this), member, flags, arguments, value, exception,
                             badArgument);
     }
 
 private:
+    static bool IsNoValue(const DISPPARAMS* arguments)
+    {
+        if (!arguments || arguments->cArgs != 1 || !arguments->rgvarg) return false;
+        const VARTYPE type = V_VT(&arguments->rgvarg[0]);
+        return type == VT_NULL || type == VT_EMPTY;
+    }
+
     HRESULT Prepare(REFIID reserved)
     {
         if (reserved != IID_NULL) return DISP_E_UNKNOWNINTERFACE;

@@ -75,6 +75,12 @@ Server CreateServer()
     return server;
 }
 
+HRESULT PutByName(IDispatch* object, const wchar_t* name, VARIANT value)
+{
+    DISPID put = DISPID_PROPERTYPUT;
+    return InvokeByName(object, name, DISPATCH_PROPERTYPUT, {&value, &put, 1, 1}, nullptr);
+}
+
 HRESULT PutByName(IDispatch* object, const wchar_t* name, long value)
 {
     VARIANT argument{};

@@ -35,6 +35,7 @@ auto Read(const com::Ptr<Object>& object, HRESULT (STDMETHODCALLTYPE Interface::
 
 // Late-bound, by the member's name.
 HRESULT PutByName(IDispatch* object, const wchar_t* name, long value);
+HRESULT PutByName(IDispatch* object, const wchar_t* name, VARIANT value);
 long GetByName(IDispatch* object, const wchar_t* name);
 // What a late-bound put answers, and the exception that it fills in.
 struct LateBoundFailure {

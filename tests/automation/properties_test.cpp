@@ -101,6 +101,24 @@ TEST(Properties, CopyAFontForEveryTextObject)
     EXPECT_TRUE(Read(Read(earlier, &IVELMRasterTextEfx::get_Font).As<IFont>(), &IFont::get_Underline));
 }
 
+// JScript has no Nothing, and puts null or leaves the value out. The font that a get gives is the setting's
+// own.
+TEST(Properties, TakeAScriptsNullOrNoValueForAFontAsNothing)
+{
+    const Server server = CreateServer();
+    const auto text = Read(server, &IVELMRasterDlgEfx::get_Text);
+    Read(text, &IVELMRasterTextEfx::get_Font).As<IFont>()->put_Bold(TRUE);
+    for (const VARTYPE type : {VT_NULL, VT_EMPTY}) {
+        VARIANT none{};
+        none.vt = type;
+        EXPECT_EQ(PutByName(text.As<IDispatch>().get(), L"Font", none), S_OK) << type;
+        EXPECT_TRUE(Read(Read(text, &IVELMRasterTextEfx::get_Font).As<IFont>(), &IFont::get_Bold)) << type;
+        // A number is no object, and stays a type mismatch.
+        EXPECT_EQ(PutByName(text.As<IDispatch>().get(), L"Angle", none),
+                  type == VT_NULL ? DISP_E_TYPEMISMATCH : S_OK);
+    }
+}
+
 TEST(Properties, RefuseANullOutPointerAndAnObjectWithoutARecord)
 {
     const Server server = CreateServer();

@@ -11,11 +11,14 @@ void PressOkIn(DWORD process)
     }
 }
 
-TEST(Script, SetsPropertiesCatchesAnErrorAndShowsADialog)
+// Each script sets properties, catches an error and may show a dialog.
+TEST(Script, InEachLanguageSeesWhatTheDocumentsSay)
 {
-    char script[MAX_PATH]{};
-    GetFullPathNameA(CLIENT_SCRIPT, MAX_PATH, script, nullptr);
-    EXPECT_EQ(RunProgram("cscript //nologo \"" + std::string(script) + '"', PressOkIn), 42U);
+    for (const char* language : {".vbs", ".js"}) {
+        char script[MAX_PATH]{};
+        GetFullPathNameA((CLIENT_SCRIPTS + std::string(language)).c_str(), MAX_PATH, script, nullptr);
+        EXPECT_EQ(RunProgram("cscript //nologo \"" + std::string(script) + '"', PressOkIn), 42U) << language;
+    }
 }
 
 } // namespace
