@@ -72,10 +72,10 @@ void CQXColorPickerDlg::GetResult(ColorPickerParams& params) const
 
 bool CQXColorPickerDlg::HandleMessage(wnd::Message& message)
 {
-    // Enter, a menu and OK give their command without the field being typed in losing the focus, which would
-    // have clamped its number: that is done first, once for all of them.
-    const bool fromMenu = message.LParam == 0 && HIWORD(message.WParam) == 0;
-    if (message.Id == WM_COMMAND && (fromMenu || LOWORD(message.WParam) == IDOK)) ValueFields.SettleValues();
+    // Enter and OK end the dialog without the field being typed in losing the focus, which would have clamped
+    // its number: that is done first. A menu's command leaves the text as typed until the field is left,
+    // since the colour that it works on is already the one that leaving will give.
+    if (message.Id == WM_COMMAND && LOWORD(message.WParam) == IDOK) ValueFields.SettleValues();
 
     using Picker = CQXColorPickerDlg;
     return wnd::Dispatch(

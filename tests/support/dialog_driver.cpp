@@ -271,6 +271,12 @@ void SendKeyWith(UINT key, UINT modifier)
                 KeyInput(held, KEYEVENTF_KEYUP)});
 }
 
+void SendKey(UINT key)
+{
+    const auto pressed = static_cast<WORD>(key);
+    SendInputs({KeyInput(pressed), KeyInput(pressed, KEYEVENTF_KEYUP)});
+}
+
 void DialogDriver::Press(UINT key, UINT modifier) const
 {
     SendKeyWith(key, modifier);

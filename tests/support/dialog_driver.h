@@ -71,6 +71,8 @@ bool HasClass(HWND window, std::string_view name);
 void SendKeys(std::string_view text);
 // Presses the key while the modifier, such as VK_MENU, is held, and returns before they are handled.
 void SendKeyWith(UINT key, UINT modifier);
+// The same with no modifier, for keys such as VK_UP.
+void SendKey(UINT key);
 // Moves the pointer to the middle of the control, enabled or not, and presses and releases the left button
 // there. Returns before the mouse's messages are handled.
 void SendClick(wnd::WindowRef control);

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -267,7 +268,7 @@ TEST_F(ColorPicker, EnterWhileASpinIsHeldGivesBackTheNumberThatItShows)
     EXPECT_EQ(params.Color, RGB(101, 100, 100));
 }
 
-// A menu's command comes while the focus stays in the field.
+// A menu's command comes while the focus stays in the field, whose text stays as typed until it is left.
 TEST_F(ColorPicker, AMenuTakesANumberBeyondItsRangeAsTheBound)
 {
     params.Color = RGB(10, 20, 30);
@@ -280,14 +281,43 @@ TEST_F(ColorPicker, AMenuTakesANumberBeyondItsRangeAsTheBound)
         picker.Choose(3307, 0);
         EXPECT_EQ(Values(picker), "&R:255&G:20&B:30(0)");
 
-        Type(picker, 1, "400");
-        SendRightClick(picker.Item(5003));
-        SendKeys("m\r");
-        picker.Settle();
-        EXPECT_TRUE(picker.Item(5000).IsShown());
-        EXPECT_EQ(Values(picker), "&R:255&G:255&B:30(0)");
+        // The context menu leaves the field as it is; a click on the model button leaves the field. Both
+        // models take the bound.
+        struct Choice {
+            std::function<void()> Choose;
+            int Model;
+            const char* Shown;
+        };
+        const Choice choices[] = {
+            {[&] { SendRightClick(picker.Item(5003)), SendKeys("m\r"); }, 5000, "&R:255&G:400&B:30(0)"},
+            {[&] { SendClick(picker.Item(3308)), SendKey(VK_UP), SendKey(VK_RETURN); }, 5006,
+             "&R:255&G:255&B:30(0)"}};
+        for (const auto& [choose, model, shown] : choices) {
+            Type(picker, 1, "400");
+            choose();
+            picker.WaitUntil([&] { return picker.Item(model).IsShown(); });
+            EXPECT_EQ(Values(picker), shown) << model;
+            EXPECT_EQ(Swatch(picker, 3317), RGB(255, 255, 30)) << model;
+            picker.Press(VK_TAB, VK_SHIFT);
+            EXPECT_EQ(Values(picker), "&R:255&G:255&B:30(0)") << model;
+        }
     });
     EXPECT_EQ(params.Color, RGB(255, 255, 30));
+}
+
+// A second click soon after a pick by keys, at the same place, is taken for a double-click by the system's
+// button, which would open nothing.
+TEST_F(ColorPicker, TheModelButtonOpensItsMenuAgainAtOnceAfterAPickByKeys)
+{
+    Run([](DialogDriver& picker) {
+        for (const auto& [key, model] : {std::pair{VK_UP, 5006}, {VK_DOWN, 5000}, {VK_UP, 5006}}) {
+            SendClick(picker.Item(3308));
+            SendKey(key);
+            SendKey(VK_RETURN);
+            picker.WaitUntil([&] { return picker.Item(model).IsShown(); });
+        }
+    });
+    EXPECT_EQ(params.ModelFlag, 0x400U);
 }
 
 // A menu leaves the focus in the field, which the new display may disable.
