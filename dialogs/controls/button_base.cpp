@@ -136,6 +136,9 @@ bool CQXButtonBase::PreTranslateMessage(MSG& message)
 bool CQXButtonBase::HandleMessage(wnd::Message& message)
 {
     if (IsInput(message.Id) && !IsInputEnabled()) return true;
+    // The system's owner-drawn button takes a second press soon after a click for a double-click, and reports
+    // no click for it; a user means a press, as when the menu that the first click opened was left by a key.
+    if (message.Id == WM_LBUTTONDBLCLK) message.Id = WM_LBUTTONDOWN;
     // clang-format off
     return wnd::Dispatch(*this, message,
         wnd::On<WM_KEYDOWN>(&CQXButtonBase::OnKeyDown),
