@@ -35,6 +35,14 @@ Check number = 20013
 Check description = "VELM Error: Invalid parameter passed"
 Check source = "VELMRasterDlgEfx.VELMRasterDlgEfx.140"
 
+' A colour is unsigned, which the language can only convert.
+On Error Resume Next
+description = TypeName(server.Gradient.StartColor)
+number = Err.Number
+On Error GoTo 0
+Check number <> 0
+Check CLng(server.Gradient.StartColor) + 1 = RGB(2, 2, 3)
+
 ' The test presses OK. The only class on offer is the conical one.
 server.UIFlags = 2048
 Check server.ShowGradientDlg(0) = 0

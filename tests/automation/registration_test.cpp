@@ -114,7 +114,11 @@ TEST(Registration, UnregisteringLeavesOnlyTheCategories)
     EXPECT_FALSE(SubkeysOf("TypeLib").contains(TextOf(LIBID_QXRASTERDLGEFXLib)));
     EXPECT_TRUE(SubkeysOf("Component Categories").contains(TextOf(CATID_SafeForInitializing)));
     // As the host's documents say: there is no type library to unregister the second time.
-    EXPECT_NE(RunRegsvr32("/u"), 0U);
+    {
+        const Library server(LoadLibraryA(ServerPath().c_str()));
+        EXPECT_EQ(FunctionIn<HRESULT(WINAPI*)()>(server, "DllUnregisterServer")(), E_INVALIDARG);
+    }
+    EXPECT_EQ(RunRegsvr32("/u"), 5U);
     ASSERT_EQ(RunRegsvr32(""), 0U);
     ASSERT_EQ(RunRegsvr32(""), 0U);
 }

@@ -232,8 +232,9 @@ TEST_F(TextDialog, KeepsTheAngleWithinATurnAndWrapsWordsOnlyWithoutOne)
     params.Angle = 3601;
     Visit([&](DialogDriver& dialog) {
         EXPECT_EQ(params.Angle, 0);
-        const std::pair<const char*, int> cases[] = {
-            {"400", 400}, {"-400.57", -405}, {"10000000000", 2800}, {"720", 0}};
+        const std::pair<const char*, int> cases[] = {{"400", 400},          {"-400.57", -405},
+                                                     {"3601", 10},          {"4294967296", 2560},
+                                                     {"10000000000", 2800}, {"720", 0}};
         for (const auto& [text, angle] : cases) {
             dialog.Type(IDC_TEXT_ANGLE, text);
             EXPECT_EQ(params.Angle, angle);
