@@ -21,9 +21,7 @@ bool IsInterface(ITypeInfo& info, const TYPEDESC& type)
     return isInterface;
 }
 
-} // namespace
-
-bool PutTakesObject(ITypeInfo& info, DISPID member)
+bool TakesObject(ITypeInfo& info, DISPID member)
 {
     TYPEATTR* attributes = nullptr;
     if (FAILED(info.GetTypeAttr(&attributes))) return false;
@@ -41,6 +39,16 @@ bool PutTakesObject(ITypeInfo& info, DISPID member)
         info.ReleaseFuncDesc(function);
     }
     return takesObject;
+}
+
+} // namespace
+
+bool PutsNoObject(ITypeInfo& info, DISPID member, WORD flags, const DISPPARAMS* arguments)
+{
+    if (!(flags & DISPATCH_PROPERTYPUT) || !arguments || arguments->cArgs != 1 || !arguments->rgvarg)
+        return false;
+    const VARTYPE type = V_VT(&arguments->rgvarg[0]);
+    return (type == VT_NULL || type == VT_EMPTY) && TakesObject(info, member);
 }
 
 } // namespace com

@@ -9,8 +9,8 @@
 
 namespace com {
 
-// Whether the put of that member takes an interface pointer.
-bool PutTakesObject(ITypeInfo& info, DISPID member);
+// Whether the call puts no value at all, or a null one, into a member that takes an interface pointer.
+bool PutsNoObject(ITypeInfo& info, DISPID member, WORD flags, const DISPPARAMS* arguments);
 
 template <typename Interface>
 class Dual : public Serves<Interface, IDispatch> {
@@ -42,11 +42,10 @@ public:
         const Ptr<ITypeInfo> info = info_;
         // JScript has no Nothing: its null, or no value at all, put into an object property stands for it.
         VARIANT nothing{};
+        nothing.vt = VT_DISPATCH;
         DISPPARAMS withNothing{};
-        if ((flags & DISPATCH_PROPERTYPUT) && IsNoValue(arguments) && PutTakesObject(*info.get(), member)) {
-            nothing.vt = VT_DISPATCH;
-            withNothing = *arguments;
-            withNothing.rgvarg = &nothing;
+        if (PutsNoObject(*info.get(), member, flags, arguments)) {
+            withNothing = {&nothing, arguments->rgdispidNamedArgs, 1, arguments->cNamedArgs};
             arguments = &withNothing;
         }
         return info->Invoke(static_cast<Interface*>(this), member, flags, arguments, value, exception,
@@ -54,13 +53,6 @@ public:
     }
 
 private:
-    static bool IsNoValue(const DISPPARAMS* arguments)
-    {
-        if (!arguments || arguments->cArgs != 1 || !arguments->rgvarg) return false;
-        const VARTYPE type = V_VT(&arguments->rgvarg[0]);
-        return type == VT_NULL || type == VT_EMPTY;
-    }
-
     HRESULT Prepare(REFIID reserved)
     {
         if (reserved != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
