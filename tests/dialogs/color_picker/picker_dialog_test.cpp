@@ -281,25 +281,31 @@ TEST_F(ColorPicker, AMenuTakesANumberBeyondItsRangeAsTheBound)
         picker.Choose(3307, 0);
         EXPECT_EQ(Values(picker), "&R:255&G:20&B:30(0)");
 
-        // The context menu leaves the field as it is; a click on the model button leaves the field. Both
-        // models take the bound.
+        // The context menu leaves the field as it is; a click on the model button leaves the field. Each
+        // model takes what leaving gives.
         struct Choice {
+            const char* Typed;
             std::function<void()> Choose;
             int Model;
             const char* Shown;
+            COLORREF Color;
         };
         const Choice choices[] = {
-            {[&] { SendRightClick(picker.Item(5003)), SendKeys("m\r"); }, 5000, "&R:255&G:400&B:30(0)"},
-            {[&] { SendClick(picker.Item(3308)), SendKey(VK_UP), SendKey(VK_RETURN); }, 5006,
-             "&R:255&G:255&B:30(0)"}};
-        for (const auto& [choose, model, shown] : choices) {
-            Type(picker, 1, "400");
+            {"", [&] { SendRightClick(picker.Item(5003)), SendKeys("m\r"); }, 5000, "&R:255&G:&B:30(0)",
+             RGB(255, 0, 30)},
+            {"400",
+             [&] { SendRightClick(picker.Item(5000)), SendKeys("m"), SendKey(VK_UP), SendKey(VK_RETURN); },
+             5006, "&R:255&G:400&B:30(0)", RGB(255, 255, 30)},
+            {"400", [&] { SendClick(picker.Item(3308)), SendKey(VK_DOWN), SendKey(VK_RETURN); }, 5000,
+             "&R:255&G:255&B:30(0)", RGB(255, 255, 30)}};
+        for (const auto& [typed, choose, model, shown, color] : choices) {
+            Type(picker, 1, typed);
             choose();
             picker.WaitUntil([&] { return picker.Item(model).IsShown(); });
             EXPECT_EQ(Values(picker), shown) << model;
-            EXPECT_EQ(Swatch(picker, 3317), RGB(255, 255, 30)) << model;
+            EXPECT_EQ(Swatch(picker, 3317), color) << model;
             picker.Press(VK_TAB, VK_SHIFT);
-            EXPECT_EQ(Values(picker), "&R:255&G:255&B:30(0)") << model;
+            EXPECT_EQ(Values(picker), "&R:255&G:" + std::to_string(GetGValue(color)) + "&B:30(0)") << model;
         }
     });
     EXPECT_EQ(params.Color, RGB(255, 255, 30));
