@@ -13,6 +13,7 @@
 #include <cstring>
 #include <functional>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -80,6 +81,29 @@ TEST(KernelRecords, RecordsWithoutPixelsAreRefused)
         EXPECT_EQ(KrnGetBitmapDc(bitmap), nullptr);
         EXPECT_EQ(KrnDisposeBitmap(bitmap), RESULT_INVALID_BITMAP);
     }
+}
+
+// Those who read the rows through the record alone would go astray, so the kernel paints none of these. It
+// still frees them.
+TEST(KernelRecords, ARecordThatMisdescribesItsPixelsIsRefusedButFreed)
+{
+    const std::pair<const char*, void (*)(KernelBitmap&)> damages[] = {
+        {"extent", [](KernelBitmap& record) { record.Width = record.Height = 100000; }},
+        {"depth", [](KernelBitmap& record) { record.BitsPerPixel = 8; }},
+        {"row length", [](KernelBitmap& record) { record.BytesPerRow *= 2; }},
+        {"first row", [](KernelBitmap& record) { record.Pixels += record.BytesPerRow; }},
+    };
+    for (const auto& [name, damage] : damages) {
+        KernelBitmap record{};
+        MakePicture(&record, "rk");
+        EXPECT_EQ(KrnCheckBitmap(&record), RESULT_SUCCESS) << name;
+        damage(record);
+        EXPECT_EQ(KrnCheckBitmap(&record), RESULT_INVALID_BITMAP) << name;
+        EXPECT_EQ(KrnFillColor(&record, kRed), RESULT_INVALID_BITMAP) << name;
+        EXPECT_EQ(KrnGetBitmapDc(&record), nullptr) << name;
+        EXPECT_EQ(KrnDisposeBitmap(&record), RESULT_SUCCESS) << name;
+    }
+    EXPECT_EQ(KrnCheckBitmap(nullptr), RESULT_INVALID_BITMAP);
 }
 
 TEST(KernelRecords, GivenRowsAreReadInTheGivenOrder)
