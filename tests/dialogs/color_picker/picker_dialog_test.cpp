@@ -301,7 +301,8 @@ TEST_F(ColorPicker, AMenuTakesANumberBeyondItsRangeAsTheBound)
         for (const auto& [typed, choose, model, shown, color] : choices) {
             Type(picker, 1, typed);
             choose();
-            picker.WaitUntil([&] { return picker.Item(model).IsShown(); });
+            const auto shownModel = picker.Item(model);
+            picker.WaitUntil([&] { return shownModel.IsShown(); });
             EXPECT_EQ(Values(picker), shown) << model;
             EXPECT_EQ(Swatch(picker, 3317), color) << model;
             picker.Press(VK_TAB, VK_SHIFT);
@@ -320,7 +321,8 @@ TEST_F(ColorPicker, TheModelButtonOpensItsMenuAgainAtOnceAfterAPickByKeys)
             SendClick(picker.Item(3308));
             SendKey(key);
             SendKey(VK_RETURN);
-            picker.WaitUntil([&] { return picker.Item(model).IsShown(); });
+            const auto chosen = picker.Item(model);
+            picker.WaitUntil([&] { return chosen.IsShown(); });
         }
     });
     EXPECT_EQ(params.ModelFlag, 0x400U);
