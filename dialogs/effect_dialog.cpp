@@ -94,8 +94,6 @@ void Heighten(wnd::WindowRef window, int by)
 
 CQXEffectDlg::CQXEffectDlg(HWND parent) : AnimatedDialog(kTraits, RequestDuringPlay::Restart, parent) {}
 
-CQXEffectDlg::~CQXEffectDlg() { Viewer.ReleaseImage(nullptr, false); }
-
 int CQXEffectDlg::RunModal(EffectDlgParams* params)
 {
     if (!params) return RESULT_INVALID_PARAMETER;
@@ -123,7 +121,7 @@ void CQXEffectDlg::FillControls()
     if (HasPreview()) {
         Viewer.SetFace(
             [this](HDC dc, const KernelBitmap& image, SIZE size) { return ShownPicture(dc, image, size); });
-        Viewer.SetImage(record_->Bitmap, nullptr, false);
+        Viewer.Show(PictureLoan(*record_->Bitmap), false);
     }
     BindColorButton(IDC_EFFECT_WAND_COLOR, record_->WandColor);
     BindColorButton(IDC_EFFECT_TRANSPARENT_COLOR, record_->TransparentColor);
@@ -243,7 +241,7 @@ void CQXEffectDlg::PutPictureBack() { ShowInViewer(false); }
 void CQXEffectDlg::ShowInViewer(bool blank)
 {
     startShown_ = blank;
-    Viewer.SetImage(record_->Bitmap, nullptr, true);
+    Viewer.Show(PictureLoan(*record_->Bitmap), true);
 }
 
 // What the viewer shows in place of its image: the image, or a blank picture of its depth and order in the

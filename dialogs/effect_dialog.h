@@ -16,7 +16,6 @@ inline constexpr UINT kAllEffectClasses = 2 * EFFECT_CLASS_ELLIPSE - EFFECT_CLAS
 class CQXEffectDlg final : public AnimatedDialog {
 public:
     explicit CQXEffectDlg(HWND parent);
-    ~CQXEffectDlg() override;
 
     // RESULT_INVALID_PARAMETER without a record, RESULT_INVALID_BITMAP for a preview without an image, and
     // RESULT_COMMON_DIALOG_FAILED when the flags offer no class of effects.

@@ -47,6 +47,15 @@ bool CQXImageViewer::Create(wnd::CreateParams params)
 bool CQXImageViewer::SetImage(const KernelBitmap* image, KernelBitmap* previous, bool redraw)
 {
     if (!image || !Image.TakeOver(image, previous)) return false;
+    Image.Lent = false;
+    RefreshImage(redraw);
+    return true;
+}
+
+bool CQXImageViewer::Show(PictureLoan loan, bool redraw)
+{
+    if (!Image.TakeOver(&loan.Picture(), nullptr)) return false;
+    Image.Lent = true;
     RefreshImage(redraw);
     return true;
 }
@@ -54,6 +63,7 @@ bool CQXImageViewer::SetImage(const KernelBitmap* image, KernelBitmap* previous,
 void CQXImageViewer::ReleaseImage(KernelBitmap* out, bool redraw)
 {
     Image.HandOver(out);
+    Image.Lent = false;
     if (redraw) RedrawWithBars();
 }
 

@@ -41,15 +41,29 @@ struct ImageViewerOptions {
     bool FrameRegion;
 };
 
+// A picture that stays its lender's while a viewer shows it. Only one that lives on can be lent, so a
+// temporary cannot, and the lender keeps it until the viewer shows another or is gone.
+class PictureLoan {
+public:
+    explicit PictureLoan(const KernelBitmap& picture) : picture_(picture) {}
+    PictureLoan(const KernelBitmap&&) = delete;
+
+    const KernelBitmap& Picture() const { return picture_; }
+
+private:
+    const KernelBitmap& picture_;
+};
+
 class CQXImageViewer : public CQXScrollWnd {
 public:
     CQXImageViewer();
 
     bool Create(wnd::CreateParams params);
 
-    // These move records, not pixels. The viewer frees the image that it holds when it is destroyed, so one
-    // that belongs to someone else must be released before.
+    // These move records, not pixels. An image given by SetImage becomes the viewer's, which frees it when
+    // it is destroyed unless it was released before; a lent one it never frees.
     virtual bool SetImage(const KernelBitmap* image, KernelBitmap* previous, bool redraw);
+    bool Show(PictureLoan loan, bool redraw);
     virtual void ReleaseImage(KernelBitmap* out, bool redraw);
     virtual bool IsImageEmpty() const { return Image.IsEmpty(); }
     void RefreshImage(bool redraw);
@@ -112,9 +126,19 @@ private:
     void EndHover();
     void StopHoverTimer();
 
+    // An image that is only lent is forgotten, not freed, as the viewer goes.
+    class ShownImage : public CQXBitmap {
+    public:
+        ~ShownImage() override
+        {
+            if (Lent) HandOver(nullptr);
+        }
+        bool Lent = false;
+    };
+
     wnd::Window VertBar;
     wnd::Window HorzBar;
-    CQXBitmap Image;
+    ShownImage Image;
     bool PanMode = false;
     bool Panning = false;
     POINT LastPoint{};

@@ -3,9 +3,13 @@
 #include "platform/window/controls.h"
 #include "tests/dialogs/controls/control_host.h"
 #include "tests/support/kernel_pictures.h"
+#include "tests/support/live_objects.h"
 #include "tests/support/printers.h"
 
 #include <gmock/gmock.h>
+
+#include <cstring>
+#include <functional>
 
 namespace {
 
@@ -22,13 +26,11 @@ protected:
         viewer.SetBackgroundBrush(gdi::Brush(CreateSolidBrush(kGreen)).get(), false);
     }
 
-    void TearDown() override { viewer.ReleaseImage(nullptr, false); }
-
     void ShowRedImage(SIZE size)
     {
         ASSERT_EQ(image.Allocate(size, 24), RESULT_SUCCESS);
         KrnFillColor(image.get(), kRed);
-        ASSERT_TRUE(viewer.SetImage(image.get(), nullptr, true));
+        ASSERT_TRUE(viewer.Show(PictureLoan(*image.get()), true));
     }
 
     void Mouse(UINT message, POINT point, UINT keys = 0)
@@ -89,7 +91,7 @@ TEST_F(ImageViewer, ShowsARegionByItsBoundsShapeAndFrame)
     MakePicture(image.get(), "bbbbb/brrrb/brbrb/brrrb");
     KrnRegionFromColor(image.get(), kRed, KRN_REGION_SET);
     viewer.ZoomToFitMode = true;
-    viewer.SetImage(image.get(), nullptr, true);
+    viewer.Show(PictureLoan(*image.get()), true);
     EXPECT_EQ(host.Screenshot(viewer).Count(kBlue), 100);
 
     viewer.SetViewOptions(
@@ -106,7 +108,7 @@ TEST_F(ImageViewer, ShowsAFaceInPlaceOfTheImageOnlyAtTheSizeThatTheImageShows)
 {
     MakePatternedPicture(image.get(), {400, 300});
     viewer.ZoomToFitMode = true;
-    viewer.SetImage(image.get(), nullptr, true);
+    viewer.Show(PictureLoan(*image.get()), true);
     const auto whole = host.Screenshot(viewer).Pixels();
     const RECT shown = viewer.GetImageClientRect();
 
@@ -195,6 +197,51 @@ TEST_F(ImageViewer, ReportsThePointerOverTheImageAndHoweverItLeaves)
         viewer.Send(message, 1000);
         EXPECT_THAT(host.Codes, ElementsAre(4, 5)) << message;
     }
+}
+
+// A viewer of its own, which goes at the end of `use`.
+void WithViewer(const ControlHost& host, const std::function<void(CQXImageViewer&)>& use)
+{
+    CQXImageViewer viewer;
+    ASSERT_TRUE(viewer.Create({.Parent = host.Handle(), .Id = 8, .Bounds = {0, 0, 60, 50}}));
+    use(viewer);
+}
+
+TEST_F(ImageViewer, LeavesALentPictureWhole)
+{
+    MakePicture(image.get(), "..../..../....");
+    const KernelBitmap lent = *image.get();
+    WithViewer(host, [&](CQXImageViewer& other) {
+        ASSERT_TRUE(other.Show(PictureLoan(*image.get()), true));
+        EXPECT_GT(host.Screenshot(other).Count(kMarker), 0);
+    });
+    EXPECT_EQ(std::memcmp(image.get(), &lent, sizeof lent), 0);
+    EXPECT_EQ(Shown(image.get()), "..../..../....");
+    EXPECT_TRUE(HeapsAreSound());
+}
+
+// Its own goes with it, also when it took the place of a lent one; the lent one stays.
+TEST_F(ImageViewer, FreesOnlyAPictureOfItsOwn)
+{
+    MakePicture(image.get(), "rg/bk");
+    const auto showOwn = [](CQXImageViewer& other) {
+        KernelBitmap own{.Size = sizeof(KernelBitmap)};
+        MakePicture(&own, "wr");
+        EXPECT_TRUE(other.SetImage(&own, nullptr, true));
+    };
+    const auto showLentThenOwn = [&](CQXImageViewer& other) {
+        other.Show(PictureLoan(*image.get()), true);
+        showOwn(other);
+    };
+    // GDI keeps a few objects from its first use on.
+    WithViewer(host, showLentThenOwn);
+
+    const int before = LiveGdiObjects();
+    WithViewer(host, showOwn);
+    EXPECT_EQ(LiveGdiObjects(), before);
+    WithViewer(host, showLentThenOwn);
+    EXPECT_EQ(LiveGdiObjects(), before);
+    EXPECT_EQ(Shown(image.get()), "rg/bk");
 }
 
 } // namespace
