@@ -1,5 +1,6 @@
 // What the Paint Effect and Transition dialogs do alike, tried on both.
 #include "dialogs/frame/private_messages.h"
+#include "dialogs/help_callback.h"
 #include "dialogs/preview/animated_preview.h"
 #include "dialogs/start/entry_points.h"
 #include "engine/effects/steps.h"
@@ -29,17 +30,23 @@ using testing::Pair;
 struct Effect {
     using Params = EffectDlgParams;
     static constexpr auto kShow = DlgShowEffect;
-    static constexpr UINT kFlags = 0x4FA, kDlgFrom = 8;
-    static constexpr int kPreview = 4601, kDelay = 4606, kGrain = 4609, kPasses = 4612, kWand = 4615;
-    static constexpr int kWandBar = 4616, kWandColor = 4617, kTransparent = 4618, kPreviewArea = 4602;
+    static constexpr UINT kFlags = 0x4FA, kDlgFrom = DLG_FROM_EFFECT;
+    static constexpr int kPreview = IDC_EFFECT_PREVIEW_BUTTON, kDelay = IDC_EFFECT_DELAY;
+    static constexpr int kGrain = IDC_EFFECT_GRAIN, kPasses = IDC_EFFECT_PASSES;
+    static constexpr int kWand = IDC_EFFECT_WAND, kWandBar = IDC_EFFECT_WAND_BAR;
+    static constexpr int kWandColor = IDC_EFFECT_WAND_COLOR, kTransparent = IDC_EFFECT_TRANSPARENT;
+    static constexpr int kPreviewArea = IDC_EFFECT_VIEWER;
 };
 
 struct Transition {
     using Params = TransitionDlgParams;
     static constexpr auto kShow = DlgShowTransition;
-    static constexpr UINT kFlags = 0xFFA, kDlgFrom = 12;
-    static constexpr int kPreview = 12503, kDelay = 12510, kGrain = 12513, kPasses = 12519, kWand = 12522;
-    static constexpr int kWandBar = 12524, kWandColor = 12523, kTransparent = 12516, kPreviewArea = 12501;
+    static constexpr UINT kFlags = 0xFFA, kDlgFrom = DLG_FROM_TRANSITION;
+    static constexpr int kPreview = IDC_TRANSITION_PREVIEW_BUTTON, kDelay = IDC_TRANSITION_DELAY;
+    static constexpr int kGrain = IDC_TRANSITION_GRAIN, kPasses = IDC_TRANSITION_PASSES;
+    static constexpr int kWand = IDC_TRANSITION_WAND, kWandBar = IDC_TRANSITION_WAND_BAR;
+    static constexpr int kWandColor = IDC_TRANSITION_WAND_COLOR, kTransparent = IDC_TRANSITION_TRANSPARENT;
+    static constexpr int kPreviewArea = IDC_TRANSITION_PREVIEW;
 };
 
 using Clock = LaterInput::Clock;
@@ -577,8 +584,9 @@ using TransitionPreview = BothAnimatedDialogs<Transition>;
 // play, and so only stops it, also when the nested dialog's loop reads it.
 TEST_F(TransitionPreview, OnlyStopsOnAnEscBehindAClickThatOpensANestedDialog)
 {
-    constexpr std::pair<const char*, int> kButtons[] = {
-        {"Effect...", 12515}, {"Gradient...", 12502}, {"a colour button", 12506}};
+    constexpr std::pair<const char*, int> kButtons[] = {{"Effect...", IDC_TRANSITION_EFFECT},
+                                                        {"Gradient...", IDC_TRANSITION_GRADIENT},
+                                                        {"a colour button", IDC_TRANSITION_FORE_COLOR}};
     // A gradient fill, for which the Gradient button is enabled.
     params.TransitionStyle = 1000;
     Confirm([&](DialogDriver& dialog) {
