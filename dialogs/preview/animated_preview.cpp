@@ -191,7 +191,7 @@ bool AnimatedPreview::IsOwn(HWND window) const
 bool AnimatedPreview::DropsAfterPlay(const MSG& message) const
 {
     // Only what came before the last end may be dropped, and most messages come later: they need no snapshot.
-    if (IsBusy() || !lastEnd_ || static_cast<LONG>(message.time - *lastEnd_) >= 0) return false;
+    if (IsBusy() || !CameBefore(message.time, lastEnd_)) return false;
     return PreviewVerdict(message, SnapshotOf(message)) == Verdict::Drop;
 }
 

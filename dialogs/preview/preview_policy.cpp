@@ -9,11 +9,11 @@ bool IsPress(UINT id)
 
 bool IsKey(UINT id) { return id == WM_KEYDOWN || id == WM_SYSKEYDOWN; }
 
+} // namespace
+
 // The difference, taken signed, holds across the wrap of the clock. Input of the end's own tick may have come
 // after it, as the user saw the controls enabled, and so counts as later.
 bool CameBefore(DWORD time, std::optional<DWORD> end) { return end && static_cast<LONG>(time - *end) < 0; }
-
-} // namespace
 
 bool IsCloseCommand(const MSG& message, bool forCancel)
 {

@@ -28,6 +28,10 @@ enum class Verdict {
     Drop,         // taken and forgotten: it came before the last play had ended, and that play has met it
 };
 
+// Whether a message of that time came before the end of a play, on the clock of the messages' times, which
+// wraps after 49.7 days. No end yet means no.
+bool CameBefore(DWORD time, std::optional<DWORD> end);
+
 // Esc, Alt+F4, the close command and a press on the close box or on Cancel.
 bool IsCloseCommand(const MSG& message, bool forCancel);
 
