@@ -44,12 +44,12 @@ public:
 
 private:
     void SetUp() override {}
-    void PlayEffect() override
+    AnimatedPreview::Passes EffectPasses() override
     {
-        preview_.PlayPasses(1, [this](int) {
-            steps_();
-            return RESULT_SUCCESS;
-        });
+        return {.MaxPass = 1, .PaintPass = [this](HDC, int) {
+                    steps_();
+                    return RESULT_SUCCESS;
+                }};
     }
     void PutPictureBack() override {}
     void GiveControlsBack() override {}

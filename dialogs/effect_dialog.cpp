@@ -258,16 +258,20 @@ const KernelBitmap* CQXEffectDlg::ShownPicture(HDC dc, const KernelBitmap& image
     return &blank;
 }
 
-void CQXEffectDlg::PlayEffect()
+AnimatedPreview::Passes CQXEffectDlg::EffectPasses()
 {
     const EffectDlgParams effect = Playable(*record_);
     const RECT area = Viewer.GetImageClientRect();
-    const auto dc = gdi::ClientDcOf(Viewer.Handle());
+    auto dc = gdi::ClientDcOf(Viewer.Handle());
     const KernelBitmap* const shown = Picture().ScaledFor(dc.get(), effect.Bitmap, gdi::SizeOf(area));
-    PlayPasses(dc.get(), *effect.Bitmap, effect.MaxPass, [&](int pass) {
-        return EfxPaintShownBitmapEffect(dc.get(), effect.Bitmap, shown, &area, effect.EffectStyle,
-                                         effect.Grain, effect.Delay, 0, 0, pass, effect.MaxPass,
-                                         effect.Transparent, effect.TransparentColor, effect.WandThickness,
-                                         effect.WandColor, SRCCOPY);
-    });
+    gdi::Palette palette(KrnMakePaintPalette(dc.get(), effect.Bitmap));
+    return {.Dc = std::move(dc),
+            .Palette = std::move(palette),
+            .MaxPass = effect.MaxPass,
+            .PaintPass = [effect, area, shown](HDC target, int pass) {
+                return EfxPaintShownBitmapEffect(target, effect.Bitmap, shown, &area, effect.EffectStyle,
+                                                 effect.Grain, effect.Delay, 0, 0, pass, effect.MaxPass,
+                                                 effect.Transparent, effect.TransparentColor,
+                                                 effect.WandThickness, effect.WandColor, SRCCOPY);
+            }};
 }

@@ -29,7 +29,7 @@ private:
     void EnableEffectControls(bool enable) override;
     void OnColorChanged(int id) override;
     void ShowStartPicture() override;
-    void PlayEffect() override;
+    AnimatedPreview::Passes EffectPasses() override;
     void PutPictureBack() override;
 
     void OnShowWindow(bool showing);

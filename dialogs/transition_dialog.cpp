@@ -243,16 +243,20 @@ void CQXTransitionDlg::DrawPreview(HDC dc, const RECT& area)
     PaintPreviewBackdrop(dc, area, record_->Bitmap, Picture());
 }
 
-void CQXTransitionDlg::PlayEffect()
+AnimatedPreview::Passes CQXTransitionDlg::EffectPasses()
 {
     const TransitionDlgParams fill = Playable(*record_);
     const auto preview = Item(IDC_TRANSITION_PREVIEW);
     const RECT area = preview.ClientRect();
-    const auto dc = gdi::ClientDcOf(preview.Handle());
-    PlayPasses(dc.get(), *fill.Bitmap, fill.MaxPass, [&](int pass) {
-        return EfxPaintTransition(dc.get(), fill.TransitionStyle, fill.BackColor, fill.ForeColor, fill.Steps,
-                                  &area, fill.EffectStyle, fill.Grain, fill.Delay, 0, 0, pass, fill.MaxPass,
-                                  fill.Transparent, fill.TransparentColor, fill.WandThickness, fill.WandColor,
-                                  SRCCOPY);
-    });
+    auto dc = gdi::ClientDcOf(preview.Handle());
+    gdi::Palette palette(KrnMakePaintPalette(dc.get(), fill.Bitmap));
+    return {.Dc = std::move(dc),
+            .Palette = std::move(palette),
+            .MaxPass = fill.MaxPass,
+            .PaintPass = [fill, area](HDC target, int pass) {
+                return EfxPaintTransition(target, fill.TransitionStyle, fill.BackColor, fill.ForeColor,
+                                          fill.Steps, &area, fill.EffectStyle, fill.Grain, fill.Delay, 0, 0,
+                                          pass, fill.MaxPass, fill.Transparent, fill.TransparentColor,
+                                          fill.WandThickness, fill.WandColor, SRCCOPY);
+            }};
 }

@@ -23,7 +23,7 @@ private:
     void EnableEffectControls(bool enable) override;
     void DrawPreview(HDC dc, const RECT& area) override;
     void ShowStartPicture() override { RedrawPreview(); }
-    void PlayEffect() override;
+    AnimatedPreview::Passes EffectPasses() override;
     void PutPictureBack() override { RedrawPreview(); }
 
     void OnSelChangeFill();

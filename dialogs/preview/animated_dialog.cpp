@@ -1,8 +1,6 @@
 #include "dialogs/preview/animated_dialog.h"
 
 #include "dialogs/frame/control_layout.h"
-#include "platform/gdi/dc_state.h"
-#include "platform/gdi/handles.h"
 
 #include <algorithm>
 
@@ -150,12 +148,4 @@ void AnimatedDialog::GiveControlsBack()
     const bool pressHeld = IsChild(Handle(), GetCapture());
     if (focusedBeforePlay_.IsEnabled() && GetActiveWindow() == Handle() && !pressHeld)
         focusedBeforePlay_.Focus();
-}
-
-void AnimatedDialog::PlayPasses(HDC dc, const KernelBitmap& image, int maxPass,
-                                const std::function<int(int pass)>& paintPass)
-{
-    const gdi::Palette palette(KrnMakePaintPalette(dc, &image));
-    const gdi::ScopedPalette selection(dc, palette.get(), gdi::PaletteRole::Foreground);
-    preview_.PlayPasses(maxPass, paintPass);
 }

@@ -11,7 +11,6 @@
 
 #include <windows.h>
 
-#include <functional>
 #include <vector>
 
 // An edit and a scroll bar for the same number.
@@ -32,7 +31,8 @@ struct AnimatedDialogTraits {
     int TransparentColorId;
 };
 
-class AnimatedDialog : public OptionDialog, private AnimatedPreview::Stage {
+// The dialog that derives from it gives the stage's EffectPasses and PutPictureBack.
+class AnimatedDialog : public OptionDialog, protected AnimatedPreview::Stage {
 protected:
     struct ValueRow {
         ValueControls Controls;
@@ -69,15 +69,10 @@ protected:
     // Enables the wand's controls and the transparent colour where the record's settings use them.
     void UpdateEffectControls();
 
-    // The steps of a play that differ: the picture it starts from, the passes by PlayPasses, and the picture
-    // that it ends on. The controls are disabled meanwhile.
+    // The steps of the set-up that differ: the controls disabled, and the picture that the effect starts
+    // from.
     virtual void ShowStartPicture() = 0;
-    void PlayEffect() override = 0;
-    void PutPictureBack() override = 0;
     virtual void EnableEffectControls(bool enable) = 0;
-    // On a context that is to have the image's palette.
-    void PlayPasses(HDC dc, const KernelBitmap& image, int maxPass,
-                    const std::function<int(int pass)>& paintPass);
     bool IsPlaying() const { return preview_.IsPlaying(); }
 
     bool OnInitDialog() override;

@@ -3,6 +3,7 @@
 #include "dialogs/frame/private_messages.h"
 #include "engine/effects/step_wait.h"
 #include "libraries/kernel/owners.h"
+#include "platform/gdi/dc_state.h"
 #include "platform/scoped_value.h"
 #include "platform/window/wait_cursor.h"
 
@@ -79,7 +80,7 @@ void AnimatedPreview::Play()
         state_ = State::Playing;
         restart_ = false;
         stage_.SetUp();
-        stage_.PlayEffect();
+        PlayPasses(stage_.EffectPasses());
         state_ = State::PuttingBack;
         stage_.PutPictureBack();
         if (!dialog_.HasEnded()) stage_.GiveControlsBack();
@@ -90,15 +91,17 @@ void AnimatedPreview::Play()
     if (restart_ && !dialog_.HasEnded()) WantSoon();
 }
 
-void AnimatedPreview::PlayPasses(int maxPass, const std::function<int(int pass)>& paintPass)
+void AnimatedPreview::PlayPasses(const Passes& passes)
 {
+    const HDC dc = passes.Dc.get();
+    const gdi::ScopedPalette palette(dc, passes.Palette.get(), gdi::PaletteRole::Foreground);
     sleep_.emplace();
     overrun_ = 0;
     {
         const krn::ScopedStatusCallback pump(OnProgress, this);
         const ScopedStepWait wait(WaitAnswering, this);
-        for (int pass = 1; pass <= maxPass && MayGoOn(); ++pass)
-            if (paintPass(pass) != RESULT_SUCCESS) break;
+        for (int pass = 1; pass <= passes.MaxPass && MayGoOn(); ++pass)
+            if (passes.PaintPass(dc, pass) != RESULT_SUCCESS) break;
     }
     sleep_.reset();
     // An Esc or a click that came after the last look at the queue still meets the play.

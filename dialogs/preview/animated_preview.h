@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dialogs/preview/preview_policy.h"
+#include "platform/gdi/handles.h"
 #include "platform/window/dialog.h"
 #include "platform/window/message_filter.h"
 #include "platform/window/message_wait.h"
@@ -34,13 +35,21 @@ public:
         PuttingBack, // the picture and the controls are given back, and input waits meanwhile
     };
 
+    // What the dialog hands over for the effect's passes, which the preview then plays.
+    struct Passes {
+        gdi::WindowDc Dc;
+        gdi::Palette Palette; // selected into Dc for the passes, unless there is none
+        int MaxPass = 0;
+        std::function<int(HDC dc, int pass)> PaintPass; // on to the next while it answers RESULT_SUCCESS
+    };
+
     // The steps of a play, which the dialog does.
     class Stage {
     public:
         // Disables the controls and shows the picture that the effect starts from.
         virtual void SetUp() = 0;
-        // Through PlayPasses.
-        virtual void PlayEffect() = 0;
+        // Asked once the set-up is done.
+        virtual Passes EffectPasses() = 0;
         virtual void PutPictureBack() = 0;
         // Enables the controls and gives the focus back. Not once the dialog has ended.
         virtual void GiveControlsBack() = 0;
@@ -71,11 +80,6 @@ public:
     // From the set-up to the end of the put-back.
     bool IsBusy() const { return IsPlaying() || state_ == State::PuttingBack; }
 
-    // For the stage's PlayEffect. Calls `paintPass` with 1 to `maxPass` while it answers RESULT_SUCCESS, and
-    // handles the dialog's messages at each report of the effect's progress, all through the waits between
-    // its steps, and once more after the last, as the policy says.
-    void PlayPasses(int maxPass, const std::function<int(int pass)>& paintPass);
-
 private:
     class WatchedControl : public wnd::Window {
     public:
@@ -92,6 +96,10 @@ private:
 
     void PlayWhenFree();
     void Play();
+    // Paints the passes from the first while they succeed, and handles the dialog's messages at each report
+    // of the effect's progress, all through the waits between its steps, and once more after the last, as
+    // the policy says.
+    void PlayPasses(const Passes& passes);
     bool MayGoOn() const { return state_ == State::Playing && !dialog_.HasEnded(); }
     void HandleWaitingMessages();
     void Dispatch(MSG& message) const;

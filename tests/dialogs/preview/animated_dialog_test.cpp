@@ -798,23 +798,37 @@ TYPED_TEST(BothAnimatedDialogs, LeaveNoGdiObjectBehind)
 // A preview whose play is nothing but its passes, on a dialog that has no window.
 class BarePreview : private AnimatedPreview::Stage {
 public:
-    explicit BarePreview(std::function<void(AnimatedPreview&)> effect,
-                         RequestDuringPlay duringPlay = RequestDuringPlay::Restart)
-        : Preview(dialog_, *this, duringPlay), effect_(std::move(effect))
+    using Pass = std::function<int(AnimatedPreview& preview, int pass)>;
+
+    explicit BarePreview(int maxPass, Pass pass, RequestDuringPlay duringPlay = RequestDuringPlay::Restart)
+        : Preview(dialog_, *this, duringPlay), MaxPass(maxPass), pass_(std::move(pass))
     {
     }
 
     AnimatedPreview Preview;
+    int MaxPass;
+    // What a play is handed besides its passes: nothing to paint on unless the test says.
+    std::function<AnimatedPreview::Passes()> Context = [] { return AnimatedPreview::Passes{}; };
+    HDC PaintedOn = nullptr; // by the last pass
 
 private:
     void SetUp() override {}
-    void PlayEffect() override { effect_(Preview); }
+    AnimatedPreview::Passes EffectPasses() override
+    {
+        AnimatedPreview::Passes passes = Context();
+        passes.MaxPass = MaxPass;
+        passes.PaintPass = [this](HDC dc, int pass) {
+            PaintedOn = dc;
+            return pass_(Preview, pass);
+        };
+        return passes;
+    }
     void PutPictureBack() override {}
     void GiveControlsBack() override {}
     bool HoldsControl() const override { return false; }
 
     wnd::Dialog dialog_{0, nullptr};
-    std::function<void(AnimatedPreview&)> effect_;
+    Pass pass_;
 };
 
 // A window whose edit asks for a play whenever it reports a change.
@@ -844,7 +858,10 @@ private:
 TEST(AnimatedPreview, PlaysOnceWhenTheControlThatAskedForItHasFinishedItsMessage)
 {
     std::vector<std::string> events;
-    BarePreview bare([&](AnimatedPreview&) { events.emplace_back("played"); });
+    BarePreview bare(1, [&](AnimatedPreview&, int) {
+        events.emplace_back("played");
+        return RESULT_SUCCESS;
+    });
     EditParent parent([&] {
         bare.Preview.Want();
         bare.Preview.Want();
@@ -863,12 +880,11 @@ TEST(AnimatedPreview, StopsAndPlaysAgainOrGoesOnAsTheDialogWantsWhenAskedDuringA
     for (const auto& [duringPlay, passesPlayed] : cases) {
         int passes = 0;
         BarePreview bare(
-            [&](AnimatedPreview& preview) {
-                preview.PlayPasses(3, [&](int) {
-                    ++passes;
-                    preview.Want();
-                    return RESULT_SUCCESS;
-                });
+            3,
+            [&](AnimatedPreview& preview, int) {
+                ++passes;
+                preview.Want();
+                return RESULT_SUCCESS;
             },
             duringPlay);
         bare.Preview.Want();
@@ -883,17 +899,38 @@ TEST(AnimatedPreview, StopsAndPlaysAgainOrGoesOnAsTheDialogWantsWhenAskedDuringA
 TEST(AnimatedPreview, PlaysThePassesInOrderUntilOneFails)
 {
     std::vector<int> passes;
-    int maxPass = 0;
-    BarePreview bare([&](AnimatedPreview& preview) {
-        preview.PlayPasses(maxPass, [&](int pass) {
-            passes.push_back(pass);
-            return pass < 3 ? RESULT_SUCCESS : RESULT_NO_MEMORY;
-        });
+    BarePreview bare(0, [&](AnimatedPreview&, int pass) {
+        passes.push_back(pass);
+        return pass < 3 ? RESULT_SUCCESS : RESULT_NO_MEMORY;
     });
-    for (maxPass = 2; maxPass <= 5; maxPass += 3)
+    for (bare.MaxPass = 2; bare.MaxPass <= 5; bare.MaxPass += 3)
         bare.Preview.Want();
     EXPECT_THAT(passes, ElementsAre(1, 2, 1, 2, 3));
     EXPECT_EQ(bare.Preview.CurrentState(), AnimatedPreview::State::Idle);
+}
+
+// The dialog hands over a context and a palette; the preview owns them from then on.
+TEST(AnimatedPreview, PaintsEachPassOnTheContextThatItIsHandedWithThePaletteAndThenLetsBothGo)
+{
+    wnd::Window window;
+    ASSERT_TRUE(window.Create("Static", {.Style = WS_POPUP}));
+    HDC handed = nullptr;
+    HPALETTE palette = nullptr;
+    std::vector<bool> prepared;
+    BarePreview bare(2, [&](AnimatedPreview&, int) {
+        prepared.push_back(bare.PaintedOn == handed && GetCurrentObject(handed, OBJ_PAL) == palette);
+        return RESULT_SUCCESS;
+    });
+    bare.Context = [&] {
+        gdi::WindowDc dc = gdi::ClientDcOf(window.Handle());
+        handed = dc.get();
+        gdi::Palette made(CreateHalftonePalette(handed));
+        palette = made.get();
+        return AnimatedPreview::Passes{.Dc = std::move(dc), .Palette = std::move(made)};
+    };
+    bare.Preview.Want();
+    EXPECT_THAT(prepared, ElementsAre(true, true));
+    EXPECT_EQ(GetObjectType(palette), 0U);
 }
 
 // The engine's waits in a play last as long as a host's, with the queue handled meanwhile, unless it is to
@@ -902,11 +939,9 @@ TEST(AnimatedPreview, WaitsOutEachDelayWhileHandlingMessagesUntilItIsToStop)
 {
     constexpr UINT kDelayMs = 300;
     bool stop = false;
-    BarePreview bare([](AnimatedPreview& preview) {
-        preview.PlayPasses(1, [](int) {
-            EfxDelay(kDelayMs);
-            return RESULT_SUCCESS;
-        });
+    BarePreview bare(1, [](AnimatedPreview&, int) {
+        EfxDelay(kDelayMs);
+        return RESULT_SUCCESS;
     });
     for (const bool stopping : {false, true}) {
         stop = stopping;
@@ -945,12 +980,10 @@ ULONGLONG ThreadTime()
 TEST(AnimatedPreview, SleepsThroughItsWaitsWhateverTheirLength)
 {
     constexpr UINT kSteps = 30, kDelayMs = 10;
-    BarePreview bare([](AnimatedPreview& preview) {
-        preview.PlayPasses(1, [](int) {
-            for (UINT step = 0; step < kSteps; ++step)
-                EfxDelay(kDelayMs);
-            return RESULT_SUCCESS;
-        });
+    BarePreview bare(1, [](AnimatedPreview&, int) {
+        for (UINT step = 0; step < kSteps; ++step)
+            EfxDelay(kDelayMs);
+        return RESULT_SUCCESS;
     });
     const ULONGLONG busyBefore = ThreadTime();
     const Clock::time_point start = Clock::now();
