@@ -12,6 +12,7 @@
 #include "resources/transition_dialog_ids.h"
 
 #include <span>
+#include <tuple>
 
 namespace {
 
@@ -123,6 +124,21 @@ auto GradientFieldsOf(GradientDlgParams& params)
     return std::tie(params.GradientStyle, params.StartColor, params.EndColor, params.Steps);
 }
 
+// What a dialog opened from this one edits, and the button that opens it.
+struct NestedEffect {
+    using Dialog = CQXEffectDlg;
+    using Params = EffectDlgParams;
+    static constexpr int ButtonId = IDC_TRANSITION_EFFECT;
+    static auto FieldsOf(auto& params) { return EffectFieldsOf(params); }
+};
+
+struct NestedGradient {
+    using Dialog = CQXGradientDlg;
+    using Params = GradientDlgParams;
+    static constexpr int ButtonId = IDC_TRANSITION_GRADIENT;
+    static auto FieldsOf(auto& params) { return GradientFieldsOf(params); }
+};
+
 } // namespace
 
 CQXTransitionDlg::CQXTransitionDlg(HWND parent) : AnimatedDialog(kTraits, RequestDuringPlay::Drop, parent) {}
@@ -193,31 +209,31 @@ void CQXTransitionDlg::OnClickedEffect()
 {
     krn::OwnedBitmap swatch;
     if (const int made = MakeSwatch(swatch); made != RESULT_SUCCESS) return Fail(made);
-
-    auto effect =
-        NestedRecord<EffectDlgParams>(*this, *record_, swatch.get(), kAllEffectClasses, kEffectFlags);
-    EffectFieldsOf(effect) = EffectFieldsOf(*record_);
-    if (CQXEffectDlg(Handle()).RunModal(&effect) == RESULT_DIALOG_OK) {
-        const bool restyled = record_->EffectStyle != effect.EffectStyle;
-        EffectFieldsOf(*record_) = EffectFieldsOf(effect);
-        LoadControlValues();
-        if (restyled) RequestPreview();
-    }
-    Item(IDC_TRANSITION_EFFECT).Focus();
+    EditInNested<NestedEffect>(
+        NestedRecord<EffectDlgParams>(*this, *record_, swatch.get(), kAllEffectClasses, kEffectFlags));
 }
 
 void CQXTransitionDlg::OnClickedGradient()
 {
-    auto gradient = NestedRecord<GradientDlgParams>(*this, *record_, record_->Bitmap, kAllGradientSettings,
-                                                    kGradientFlags);
-    GradientFieldsOf(gradient) = GradientFieldsOf(*record_);
-    if (CQXGradientDlg(Handle()).RunModal(&gradient) == RESULT_DIALOG_OK) {
-        const bool restyled = record_->TransitionStyle != gradient.GradientStyle;
-        GradientFieldsOf(*record_) = GradientFieldsOf(gradient);
+    EditInNested<NestedGradient>(NestedRecord<GradientDlgParams>(*this, *record_, record_->Bitmap,
+                                                                 kAllGradientSettings, kGradientFlags));
+}
+
+// The nested dialog starts from this one's fields, and what it chose on OK becomes theirs. Its button takes
+// the focus back however it ends.
+template <typename Nested>
+void CQXTransitionDlg::EditInNested(typename Nested::Params nested)
+{
+    Nested::FieldsOf(nested) = Nested::FieldsOf(*record_);
+    if (typename Nested::Dialog(Handle()).RunModal(&nested) == RESULT_DIALOG_OK) {
+        // The style comes first among the fields.
+        const bool restyled =
+            std::get<0>(Nested::FieldsOf(*record_)) != std::get<0>(Nested::FieldsOf(nested));
+        Nested::FieldsOf(*record_) = Nested::FieldsOf(nested);
         LoadControlValues();
         if (restyled) RequestPreview();
     }
-    Item(IDC_TRANSITION_GRADIENT).Focus();
+    Item(Nested::ButtonId).Focus();
 }
 
 int CQXTransitionDlg::MakeSwatch(krn::OwnedBitmap& swatch) const

@@ -29,6 +29,8 @@ private:
     void OnSelChangeFill();
     void OnClickedEffect();
     void OnClickedGradient();
+    template <typename Nested>
+    void EditInNested(typename Nested::Params nested);
 
     void FillControls();
     void LoadControlValues();
