@@ -35,7 +35,7 @@ HRESULT MainObject::FinalConstruct()
 void MainObject::FireDlgHelp(UINT dlgFrom, int ctlId) noexcept
 {
     const com::Ptr<MainObject> alive(this);
-    com::Guarded([&] {
+    Guarded(com::kInterfaceAnswers, [&] {
         Fire(kDlgHelpEvent, {static_cast<long>(dlgFrom), ctlId});
         return S_OK;
     });
@@ -126,7 +126,8 @@ HRESULT MainObject::Show(DialogRecord<Params>& record, Entry entry, long parent,
     if (!result) return E_POINTER;
     // The host's code runs while the dialog is open, and may drop its last reference.
     const com::Ptr<MainObject> alive(this);
-    int code = Guarded([&] { return Run(record, entry, static_cast<HWND>(LongToHandle(parent))); });
+    int code =
+        Guarded(kStatusAnswers, [&] { return Run(record, entry, static_cast<HWND>(LongToHandle(parent))); });
     if (code >= RESULT_DIALOG_OK && code <= kLastDialogResult)
         DialogStatus = static_cast<DialogStatusConstants>(std::exchange(code, RESULT_SUCCESS));
     return ReportStatus(code, result, EnableMethodErrors, kSource);

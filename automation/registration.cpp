@@ -46,7 +46,7 @@ HRESULT LeaveCategory(ICatRegister& manager, CATEGORYINFO& category)
 // The dialogs work without the companion, so its absence from the server's folder is no failure.
 HRESULT CallCompanion(const char* function) noexcept
 {
-    return com::Guarded([&] {
+    return Guarded(com::kInterfaceAnswers, [&] {
         std::wstring path = com::ModulePath();
         path.erase(path.rfind(L'\\') + 1);
         const Library companion(LoadLibraryW((path + L"QXRasterKrnDlgn.dll").c_str()));

@@ -3,7 +3,7 @@
 
 #include "automation/image_slot.h"
 #include "dialogs/dialog_params.h"
-#include "libraries/guarded.h"
+#include "libraries/result_codes.h"
 #include "platform/com/ptr.h"
 #include "platform/global_memory.h"
 
@@ -32,7 +32,7 @@ struct Settings {
     int PutImage(ImageSlot& slot, long handle) noexcept
     {
         if (OpenDialogs > 0) return RESULT_FEATURE_UNAVAILABLE;
-        const int result = Guarded([&] { return slot.Put(LongToHandle(handle)); });
+        const int result = Guarded(kStatusAnswers, [&] { return slot.Put(LongToHandle(handle)); });
         ShapeParams->BackgroundBitmap = BackgroundBitmap.Bitmap();
         TextParams->ForegroundBitmap = ForegroundBitmap.Bitmap();
         return result;

@@ -25,7 +25,7 @@ protected:
     template <typename Use>
     HRESULT Put(Use use) noexcept
     {
-        return settings_ ? com::Guarded([&] { return use(*settings_); }) : E_UNEXPECTED;
+        return settings_ ? Guarded(com::kInterfaceAnswers, [&] { return use(*settings_); }) : E_UNEXPECTED;
     }
 
     // Writes read(settings) to the out parameter.

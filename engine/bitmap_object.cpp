@@ -1,7 +1,7 @@
 #include "engine/bitmap_object.h"
 
-#include "libraries/guarded.h"
 #include "libraries/kernel/owners.h"
+#include "libraries/result_codes.h"
 #include "platform/gdi/dib_layout.h"
 #include "platform/gdi/geometry.h"
 
@@ -84,7 +84,7 @@ BOOL CQXBitmap::LoadFromFile(const char* path, const IoLoadOptions* options)
 {
     // The path may be FileName itself, so it is copied before the object is cleared.
     std::string name;
-    int result = Guarded([&] {
+    int result = Guarded(kStatusAnswers, [&] {
         if (!path) return RESULT_INVALID_PARAMETER;
         name = path;
         return RESULT_SUCCESS;

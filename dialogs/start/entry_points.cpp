@@ -7,24 +7,21 @@
 #include "dialogs/text_dialog.h"
 #include "dialogs/transition_dialog.h"
 #include "libraries/dialog_kit/dialog_kit.h"
-
-#include <new>
+#include "libraries/result_codes.h"
 
 namespace {
 
 template <typename Dialog, typename Params>
 int Show(HWND parent, Params* params) noexcept
-try {
-    if (!DlgStartMfc()) return RESULT_COMMON_DIALOG_FAILED;
-    if (DkIsInitialized() != TRUE) return RESULT_DIALOGS_NOT_READY;
-    if (!params || IsBadReadPtr(params, sizeof *params) || IsBadWritePtr(params, sizeof *params))
-        return RESULT_INVALID_PARAMETER;
-    if (params->Size != sizeof *params) return RESULT_INVALID_STRUCT_SIZE;
-    return Dialog(parent).RunModal(params);
-} catch (const std::bad_alloc&) {
-    return RESULT_NO_MEMORY;
-} catch (...) {
-    return RESULT_COMMON_DIALOG_FAILED;
+{
+    return Guarded(kStatusAnswers, [&] {
+        if (!DlgStartMfc()) return RESULT_COMMON_DIALOG_FAILED;
+        if (DkIsInitialized() != TRUE) return RESULT_DIALOGS_NOT_READY;
+        if (!params || IsBadReadPtr(params, sizeof *params) || IsBadWritePtr(params, sizeof *params))
+            return RESULT_INVALID_PARAMETER;
+        if (params->Size != sizeof *params) return RESULT_INVALID_STRUCT_SIZE;
+        return Dialog(parent).RunModal(params);
+    });
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "libraries/file/file.h"
 
 #include "libraries/file/image_file.h"
-#include "libraries/guarded.h"
 #include "libraries/kernel/owners.h"
+#include "libraries/result_codes.h"
 
 #include <utility>
 
@@ -21,7 +21,7 @@ int WINAPI IoGetFileInfo(const char* path, IoFileInfo* info, UINT size, UINT /*f
     if (!path || !info) return RESULT_INVALID_PARAMETER;
     if (size != sizeof *info) return RESULT_INVALID_STRUCT_SIZE;
     *info = {};
-    return Guarded([&] {
+    return Guarded(kStatusAnswers, [&] {
         ImageFile file;
         const int result = file.Open(path);
         if (result == RESULT_SUCCESS) *info = InfoOf(file);
@@ -35,7 +35,7 @@ int WINAPI IoLoadFile(const char* path, KernelBitmap* bitmap, UINT size, int bit
     if (!path || !bitmap) return RESULT_INVALID_PARAMETER;
     if (size != sizeof *bitmap || (info && info->Size != sizeof *info)) return RESULT_INVALID_STRUCT_SIZE;
     *bitmap = {.Size = sizeof *bitmap};
-    return Guarded([&] {
+    return Guarded(kStatusAnswers, [&] {
         ImageFile file;
         krn::OwnedBitmap loaded;
         int result = file.Open(path);

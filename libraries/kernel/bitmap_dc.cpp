@@ -1,7 +1,7 @@
 // The device contexts that are lent for drawing into images.
-#include "libraries/guarded.h"
 #include "libraries/kernel/image.h"
 #include "libraries/kernel/kernel.h"
+#include "libraries/result_codes.h"
 #include "platform/gdi/dc_state.h"
 #include "platform/slim_lock.h"
 
@@ -51,7 +51,7 @@ HDC Lend(const std::shared_ptr<Surface>& pixels)
 HDC WINAPI KrnGetBitmapDc(KernelBitmap* bitmap)
 {
     HDC dc = nullptr;
-    Guarded([&] {
+    Guarded(kStatusAnswers, [&] {
         if (SurfaceOf(bitmap)) dc = Lend(bitmap->Image->Surface);
         return RESULT_SUCCESS;
     });

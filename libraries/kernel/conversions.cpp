@@ -1,7 +1,7 @@
 // Turning an image, and changing its depth.
-#include "libraries/guarded.h"
 #include "libraries/kernel/image.h"
 #include "libraries/kernel/kernel.h"
+#include "libraries/result_codes.h"
 
 #include <utility>
 
@@ -20,7 +20,7 @@ int Reorient(KernelBitmap* bitmap, Orientation change)
     const Orientation view = OrientationOf(bitmap->ViewPerspective);
     const Orientation stored = view.Then(change).Then(view.Inverse());
     const SIZE size = surface->Size();
-    return Guarded([&] {
+    return Guarded(kStatusAnswers, [&] {
         SetSurface(*bitmap, surface->Copy(surface->Bounds(), stored));
         if (auto& region = bitmap->Image->Region) {
             for (RECT& rect : *region)
@@ -36,7 +36,7 @@ int Recode(KernelBitmap* bitmap, int bitsPerPixel, const ColorTable& palette, Va
 {
     const Surface* source = SurfaceOf(bitmap);
     if (!source) return RESULT_INVALID_BITMAP;
-    return Guarded([&] {
+    return Guarded(kStatusAnswers, [&] {
         const SIZE size = source->Size();
         Surface target(size, bitsPerPixel, palette);
         GdiFlush();

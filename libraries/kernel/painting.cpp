@@ -1,7 +1,7 @@
 // Showing an image on a device context.
-#include "libraries/guarded.h"
 #include "libraries/kernel/image.h"
 #include "libraries/kernel/kernel.h"
+#include "libraries/result_codes.h"
 #include "platform/gdi/clipping.h"
 #include "platform/gdi/dc_state.h"
 #include "platform/gdi/palettes.h"
@@ -86,7 +86,7 @@ int Paint(HDC dc, const KernelBitmap* bitmap, const RectList* region, const RECT
     if (destinationClip) visible = gdi::Intersection(visible, gdi::Normalised(*destinationClip));
     if (gdi::IsEmpty(visible)) return RESULT_SUCCESS;
 
-    return Guarded([&] {
+    return Guarded(kStatusAnswers, [&] {
         const gdi::SavedState state(dc);
         ClipTo(dc, visible);
         if (region) gdi::IntersectClip(dc, RegionOf(Mapped(*region, project)).get());
@@ -99,7 +99,7 @@ HPALETTE PaletteOf(std::span<const RGBQUAD> entries)
     std::array<COLORREF, gdi::kMaxPaletteSize> colors{};
     std::ranges::transform(entries, colors.begin(), [](RGBQUAD entry) { return ColorOf(entry); });
     HPALETTE palette = nullptr;
-    Guarded([&] {
+    Guarded(kStatusAnswers, [&] {
         palette = gdi::PaletteOf(std::span(colors).first(entries.size())).release();
         return RESULT_SUCCESS;
     });

@@ -1,7 +1,7 @@
 // Making, copying and freeing bitmaps.
-#include "libraries/guarded.h"
 #include "libraries/kernel/image.h"
 #include "libraries/kernel/kernel.h"
+#include "libraries/result_codes.h"
 
 #include <algorithm>
 #include <climits>
@@ -115,7 +115,7 @@ int WINAPI KrnNewBitmap(KernelBitmap* bitmap, UINT size, UINT /*memoryFlags*/, i
         return RESULT_INVALID_PARAMETER;
     if (data && dataSize < gdi::DibRowBytes(width, depth) * height) return RESULT_INVALID_PARAMETER;
 
-    return Guarded([&] {
+    return Guarded(kStatusAnswers, [&] {
         const ColorTable general = GeneralPalette(depth);
         const std::span colors(palette ? palette : general.data(), gdi::PaletteSizeAt(depth));
         Surface surface({width, height}, depth, colors);
@@ -137,7 +137,7 @@ int WINAPI KrnBitmapFromPackedDib(KernelBitmap* bitmap, UINT size, const BITMAPI
     const int depth = Surface::HoldsDepth(header->biBitCount) ? header->biBitCount : kDefaultDepth;
     if (!Surface::CanHold(extent, depth)) return RESULT_INVALID_PARAMETER;
 
-    return Guarded([&] {
+    return Guarded(kStatusAnswers, [&] {
         Surface surface(extent, depth, ColorTableOf(*header));
         if (SetDIBits(gdi::ScreenDc().get(), surface.Handle(), 0, extent.cy, pixels,
                       reinterpret_cast<const BITMAPINFO*>(header), DIB_RGB_COLORS) <= 0)
@@ -162,7 +162,7 @@ int WINAPI KrnDuplicateRect(KernelBitmap* copy, const KernelBitmap* source, UINT
     const RECT area = gdi::Intersection(wanted, surface->Bounds());
     if (copy == source || gdi::IsEmpty(area)) return RESULT_INVALID_PARAMETER;
 
-    return Guarded([&] {
+    return Guarded(kStatusAnswers, [&] {
         *copy = Duplicate(*source, area);
         return RESULT_SUCCESS;
     });

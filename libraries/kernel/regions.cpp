@@ -1,7 +1,7 @@
 // The region of an image: the part that is filled, and painted on request.
-#include "libraries/guarded.h"
 #include "libraries/kernel/image.h"
 #include "libraries/kernel/kernel.h"
+#include "libraries/result_codes.h"
 
 #include <utility>
 
@@ -46,7 +46,7 @@ int ReadRegion(const KernelBitmap* bitmap, const EfxRegionTransform* transform, 
     const auto checked = Checked(transform, *bitmap);
     if (!checked || !answer) return RESULT_INVALID_PARAMETER;
     const Orientation outward = BetweenPerspectives(bitmap->ViewPerspective, checked->ViewPerspective);
-    return Guarded([&] {
+    return Guarded(kStatusAnswers, [&] {
         *answer = use(Mapped(*rects, [&](const RECT& rect) {
             return Transformed(outward.Apply(rect, SizeOf(*bitmap)), *checked);
         }));
@@ -95,7 +95,7 @@ int WINAPI KrnRegionFromColor(KernelBitmap* bitmap, COLORREF color, UINT combine
     const COLORREF wanted =
         color & PALETTEINDEX(0) ? surface->ColorFor(surface->ValueOf(color)) : color & RGB(255, 255, 255);
     const bool matching = combineMode == KRN_REGION_SET;
-    return Guarded([&] {
+    return Guarded(kStatusAnswers, [&] {
         SetRegion(*bitmap, RunsOf(*surface, [=](PixelValue value) {
             return (surface->ColorFor(value) == wanted) == matching;
         }));
@@ -115,7 +115,7 @@ int WINAPI KrnSetRegionFromHandle(KernelBitmap* bitmap, const EfxRegionTransform
     }
     if (GetObjectType(region) != OBJ_REGION) return RESULT_INVALID_PARAMETER;
 
-    return Guarded([&] {
+    return Guarded(kStatusAnswers, [&] {
         RectList rects = IntoImage(RectsOf(region), *bitmap, *checked);
         if (combineMode == KRN_REGION_SET_INVERSE) rects = Complement(rects, gdi::RectOf(SizeOf(*bitmap)));
         SetRegion(*bitmap, std::move(rects));

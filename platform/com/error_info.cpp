@@ -10,7 +10,7 @@ void DescribeError(std::string_view source, REFIID iid, std::string_view descrip
 {
     // Should this fail, no description is better than an earlier error's.
     SetErrorInfo(0, nullptr);
-    Guarded([&] {
+    Guarded(kInterfaceAnswers, [&] {
         Ptr<ICreateErrorInfo> error;
         if (const HRESULT result = CreateErrorInfo(error.put()); FAILED(result)) return result;
         error->SetGUID(iid);

@@ -58,7 +58,7 @@ STDMETHODIMP ConnectionPoint::Advise(IUnknown* sink, DWORD* cookie)
     Ptr<IDispatch> dispatch;
     if (FAILED(sink->QueryInterface(events_, reinterpret_cast<void**>(dispatch.put()))))
         return CONNECT_E_CANNOTCONNECT;
-    return Guarded([&] {
+    return Guarded(kInterfaceAnswers, [&] {
         connections_.push_back({dispatch, ++lastCookie_});
         return Return(cookie, lastCookie_);
     });

@@ -1,6 +1,6 @@
 #include "platform/com/module.h"
 
-#include "platform/com/guarded.h"
+#include "platform/com/answers.h"
 #include "platform/slim_lock.h"
 
 #include <oleauto.h>
@@ -52,7 +52,7 @@ HRESULT CanUnloadModule() noexcept { return locks == 0 ? S_OK : S_FALSE; }
 
 HRESULT LoadTypeLibrary(Ptr<ITypeLib>& library) noexcept
 {
-    return Guarded([&] {
+    return Guarded(kInterfaceAnswers, [&] {
         const std::lock_guard lock(libraryLock);
         const HRESULT result =
             kept.Library ? S_OK : LoadTypeLibEx(ModulePath().c_str(), REGKIND_NONE, kept.Library.put());

@@ -6,7 +6,7 @@
 // loaded.
 #pragma once
 
-#include "platform/com/guarded.h"
+#include "platform/com/answers.h"
 #include "platform/com/module.h"
 #include "platform/com/ptr.h"
 
@@ -103,7 +103,8 @@ template <typename Class, typename Interface, typename... Arguments>
 HRESULT ReturnNew(Interface** out, Arguments&&... arguments) noexcept
 {
     if (FAILED(Return(out, nullptr))) return E_POINTER;
-    return Guarded([&] { return Return(out, Make<Class>(std::forward<Arguments>(arguments)...).release()); });
+    return Guarded(kInterfaceAnswers,
+                   [&] { return Return(out, Make<Class>(std::forward<Arguments>(arguments)...).release()); });
 }
 
 } // namespace com

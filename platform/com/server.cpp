@@ -18,7 +18,7 @@ public:
     {
         if (FAILED(Return(object, nullptr))) return E_POINTER;
         if (outer && iid != IID_IUnknown) return CLASS_E_NOAGGREGATION;
-        return Guarded([&] { return create_(outer, iid, object); });
+        return Guarded(kInterfaceAnswers, [&] { return create_(outer, iid, object); });
     }
 
     STDMETHODIMP LockServer(BOOL lock) override
@@ -70,7 +70,7 @@ HRESULT WithTypeLibrary(Use use) noexcept
     if (const HRESULT result = library->GetLibAttr(&lent); FAILED(result)) return result;
     const TLIBATTR attributes = *lent;
     library->ReleaseTLibAttr(lent);
-    return Guarded([&] { return use(library.get(), attributes); });
+    return Guarded(kInterfaceAnswers, [&] { return use(library.get(), attributes); });
 }
 
 } // namespace
@@ -82,7 +82,8 @@ HRESULT GetClassObject(std::span<const ClassEntry> classes, REFCLSID classId, RE
     const auto entry =
         std::ranges::find_if(classes, [&](const ClassEntry& each) { return each.Id == classId; });
     if (entry == classes.end()) return CLASS_E_CLASSNOTAVAILABLE;
-    return Guarded([&] { return Make<ClassObject>(entry->Create)->QueryInterface(iid, object); });
+    return Guarded(kInterfaceAnswers,
+                   [&] { return Make<ClassObject>(entry->Create)->QueryInterface(iid, object); });
 }
 
 HRESULT RegisterServer(std::span<const ClassEntry> classes) noexcept
