@@ -94,11 +94,10 @@ void Heighten(wnd::WindowRef window, int by)
 
 CQXEffectDlg::CQXEffectDlg(HWND parent) : AnimatedDialog(kTraits, RequestDuringPlay::Restart, parent) {}
 
-int CQXEffectDlg::RunModal(EffectDlgParams* params)
+int CQXEffectDlg::RunModal(EffectDlgParams& params)
 {
-    if (!params) return RESULT_INVALID_PARAMETER;
-    record_ = params;
-    return RunOnEffect(*params);
+    record_ = &params;
+    return RunOnEffect(params);
 }
 
 void CQXEffectDlg::LoadKitTexts() { SetKitTexts(*this, IDS_EFFECT_CAPTION, kTexts); }

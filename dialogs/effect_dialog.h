@@ -17,9 +17,9 @@ class CQXEffectDlg final : public AnimatedDialog {
 public:
     explicit CQXEffectDlg(HWND parent);
 
-    // RESULT_INVALID_PARAMETER without a record, RESULT_INVALID_BITMAP for a preview without an image, and
-    // RESULT_COMMON_DIALOG_FAILED when the flags offer no class of effects.
-    int RunModal(EffectDlgParams* params);
+    // RESULT_INVALID_BITMAP for a preview without an image, and RESULT_COMMON_DIALOG_FAILED when the flags
+    // offer no class of effects.
+    int RunModal(EffectDlgParams& params);
 
 private:
     void LoadKitTexts() override;

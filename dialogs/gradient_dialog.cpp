@@ -49,12 +49,11 @@ constexpr wnd::Range kSteps{GRADIENT_MIN_STEPS, GRADIENT_MAX_STEPS};
 
 CQXGradientDlg::CQXGradientDlg(HWND parent) : OptionDialog(kTraits, parent) {}
 
-int CQXGradientDlg::RunModal(GradientDlgParams* params)
+int CQXGradientDlg::RunModal(GradientDlgParams& params)
 {
-    if (!params) return RESULT_INVALID_PARAMETER;
-    record_ = params;
-    const ScopedNeutralPaint neutral(params->Bitmap);
-    return Run(*params);
+    record_ = &params;
+    const ScopedNeutralPaint neutral(params.Bitmap);
+    return Run(params);
 }
 
 void CQXGradientDlg::LoadKitTexts() { SetKitTexts(*this, IDS_GRADIENT_CAPTION, kTexts); }

@@ -12,8 +12,8 @@ class CQXGradientDlg final : public OptionDialog {
 public:
     explicit CQXGradientDlg(HWND parent);
 
-    // RESULT_INVALID_PARAMETER without a record, or when its flags offer no class of gradients.
-    int RunModal(GradientDlgParams* params);
+    // RESULT_INVALID_PARAMETER when its flags offer no class of gradients.
+    int RunModal(GradientDlgParams& params);
 
 private:
     void LoadKitTexts() override;

@@ -33,12 +33,11 @@ bool HasInnerBevel(UINT shapeStyle)
 
 CQXShapeDlg::CQXShapeDlg(HWND parent) : OptionDialog(kTraits, parent) {}
 
-int CQXShapeDlg::RunModal(ShapeDlgParams* params)
+int CQXShapeDlg::RunModal(ShapeDlgParams& params)
 {
-    if (!params) return RESULT_INVALID_PARAMETER;
-    record_ = params;
-    settings_ = *params;
-    return Run(*params);
+    record_ = &params;
+    settings_ = params;
+    return Run(params);
 }
 
 void CQXShapeDlg::LoadKitTexts() { SetKitTexts(*this, IDS_SHAPE_CAPTION, kTexts); }

@@ -13,8 +13,8 @@ class CQXShapeDlg final : public OptionDialog {
 public:
     explicit CQXShapeDlg(HWND parent);
 
-    // RESULT_INVALID_PARAMETER without a record, or when its flags ask for a tree but offer no class.
-    int RunModal(ShapeDlgParams* params);
+    // RESULT_INVALID_PARAMETER when its flags ask for a tree but offer no class.
+    int RunModal(ShapeDlgParams& params);
 
 private:
     void LoadKitTexts() override;

@@ -70,25 +70,24 @@ LPARAM SelectOrFirst(wnd::ComboBox list, LPARAM value)
 
 CQXTextDlg::CQXTextDlg(HWND parent) : OptionDialog(kTraits, parent) {}
 
-int CQXTextDlg::RunModal(TextDlgParams* params)
+int CQXTextDlg::RunModal(TextDlgParams& params)
 {
-    if (!params || ((params->UIFlags & TEXT_SAMPLETEXT) && !params->SampleText))
-        return RESULT_INVALID_PARAMETER;
-    if ((params->UIFlags & TEXT_FOREIMAGE) && !params->ForegroundBitmap) return RESULT_INVALID_BITMAP;
-    record_ = params;
-    if (!kAngles.Contains(params->Angle)) params->Angle = 0;
-    hostSample_ = sampleText_ = SampleTextOf(*params);
+    if ((params.UIFlags & TEXT_SAMPLETEXT) && !params.SampleText) return RESULT_INVALID_PARAMETER;
+    if ((params.UIFlags & TEXT_FOREIMAGE) && !params.ForegroundBitmap) return RESULT_INVALID_BITMAP;
+    record_ = &params;
+    if (!kAngles.Contains(params.Angle)) params.Angle = 0;
+    hostSample_ = sampleText_ = SampleTextOf(params);
 
-    const bool makesFont = !params->Font;
+    const bool makesFont = !params.Font;
     if (!makesFont)
-        GetObjectA(params->Font, sizeof fontDescription_, &fontDescription_);
+        GetObjectA(params.Font, sizeof fontDescription_, &fontDescription_);
     else if (!ReplaceFont(DefaultFont()))
         return RESULT_NO_MEMORY;
 
-    const ScopedNeutralPaint neutral(params->Bitmap);
-    const int result = Run(*params);
+    const ScopedNeutralPaint neutral(params.Bitmap);
+    const int result = Run(params);
     // That font was nobody's choice and only served the preview.
-    if (result == RESULT_DIALOG_OK && makesFont && !HasFlag(TEXT_FONT)) StoreFont(*params, nullptr);
+    if (result == RESULT_DIALOG_OK && makesFont && !HasFlag(TEXT_FONT)) StoreFont(params, nullptr);
     return result;
 }
 

@@ -13,10 +13,10 @@ class CQXTextDlg final : public OptionDialog {
 public:
     explicit CQXTextDlg(HWND parent);
 
-    // RESULT_INVALID_PARAMETER without a record or the buffer of a sample text on offer, and
+    // RESULT_INVALID_PARAMETER without the buffer of a sample text on offer, and
     // RESULT_INVALID_BITMAP without the record of a foreground image on offer. The dialog deletes a font that
     // it replaces; the one in the record afterwards is the caller's, even if it had given none.
-    int RunModal(TextDlgParams* params);
+    int RunModal(TextDlgParams& params);
 
 private:
     void LoadKitTexts() override;

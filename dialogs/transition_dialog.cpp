@@ -143,11 +143,10 @@ struct NestedGradient {
 
 CQXTransitionDlg::CQXTransitionDlg(HWND parent) : AnimatedDialog(kTraits, RequestDuringPlay::Drop, parent) {}
 
-int CQXTransitionDlg::RunModal(TransitionDlgParams* params)
+int CQXTransitionDlg::RunModal(TransitionDlgParams& params)
 {
-    if (!params) return RESULT_INVALID_PARAMETER;
-    record_ = params;
-    return RunOnEffect(*params);
+    record_ = &params;
+    return RunOnEffect(params);
 }
 
 void CQXTransitionDlg::LoadKitTexts() { SetKitTexts(*this, IDS_TRANSITION_CAPTION, kTexts); }
@@ -225,7 +224,7 @@ template <typename Nested>
 void CQXTransitionDlg::EditInNested(typename Nested::Params nested)
 {
     Nested::FieldsOf(nested) = Nested::FieldsOf(*record_);
-    if (typename Nested::Dialog(Handle()).RunModal(&nested) == RESULT_DIALOG_OK) {
+    if (typename Nested::Dialog(Handle()).RunModal(nested) == RESULT_DIALOG_OK) {
         // The style comes first among the fields.
         const bool restyled =
             std::get<0>(Nested::FieldsOf(*record_)) != std::get<0>(Nested::FieldsOf(nested));

@@ -11,9 +11,9 @@ class CQXTransitionDlg final : public AnimatedDialog {
 public:
     explicit CQXTransitionDlg(HWND parent);
 
-    // RESULT_INVALID_PARAMETER without a record, RESULT_INVALID_BITMAP for a preview without an image, and
-    // the kernel's code when it cannot make the sample of the fill that the Paint Effect dialog is given.
-    int RunModal(TransitionDlgParams* params);
+    // RESULT_INVALID_BITMAP for a preview without an image, and the kernel's code when it cannot make the
+    // sample of the fill that the Paint Effect dialog is given.
+    int RunModal(TransitionDlgParams& params);
 
 private:
     void LoadKitTexts() override;

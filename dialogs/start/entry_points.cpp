@@ -20,7 +20,7 @@ int Show(HWND parent, Params* params) noexcept
         if (!params || IsBadReadPtr(params, sizeof *params) || IsBadWritePtr(params, sizeof *params))
             return RESULT_INVALID_PARAMETER;
         if (params->Size != sizeof *params) return RESULT_INVALID_STRUCT_SIZE;
-        return Dialog(parent).RunModal(params);
+        return Dialog(parent).RunModal(*params);
     });
 }
 

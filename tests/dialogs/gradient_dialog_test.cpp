@@ -342,7 +342,7 @@ TEST_F(GradientDialog, TakesTheKitsFontAndFailsIfTheKitIsNoLongerReady)
 
     const DkSettings notReady{.Ready = FALSE};
     DkConfigure(&notReady);
-    EXPECT_EQ(WithoutDialog([&] { return CQXGradientDlg(owner.Handle()).RunModal(&params); }), -150);
+    EXPECT_EQ(WithoutDialog([&] { return CQXGradientDlg(owner.Handle()).RunModal(params); }), -150);
 }
 
 TEST_F(GradientDialog, EndsQuietlyWithItsOwner)
