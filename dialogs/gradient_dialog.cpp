@@ -2,7 +2,6 @@
 
 #include "dialogs/controls/kit_texts.h"
 #include "dialogs/frame/control_layout.h"
-#include "dialogs/frame/neutral_paint.h"
 #include "dialogs/frame/preview_backdrop.h"
 #include "dialogs/frame/style_tree.h"
 #include "engine/gradient_painter.h"
@@ -19,6 +18,7 @@ constexpr OptionDialogTraits kTraits{
     .ContextHelpFlag = GRADIENT_SHOW_CONTEXTHELP,
     .ShowPreviewFlag = GRADIENT_SHOW_PREVIEW,
     .AutoPreviewFlag = GRADIENT_AUTOPREVIEW,
+    .PaintsNeutral = true,
 };
 
 constexpr ControlText kTexts[] = {
@@ -52,7 +52,6 @@ CQXGradientDlg::CQXGradientDlg(HWND parent) : OptionDialog(kTraits, parent) {}
 int CQXGradientDlg::RunModal(GradientDlgParams& params)
 {
     record_ = &params;
-    const ScopedNeutralPaint neutral(params.Bitmap);
     return Run(params);
 }
 

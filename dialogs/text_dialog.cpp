@@ -2,7 +2,6 @@
 
 #include "dialogs/frame/angle_text.h"
 #include "dialogs/frame/fill_image.h"
-#include "dialogs/frame/neutral_paint.h"
 #include "dialogs/frame/preview_backdrop.h"
 #include "dialogs/text_controls.h"
 #include "platform/gdi/geometry.h"
@@ -25,6 +24,7 @@ constexpr OptionDialogTraits kTraits{
     .ContextHelpFlag = TEXT_SHOW_CONTEXTHELP,
     .ShowPreviewFlag = TEXT_SHOW_PREVIEW,
     .AutoPreviewFlag = TEXT_AUTOPREVIEW,
+    .PaintsNeutral = true,
 };
 
 constexpr wnd::Range kAngles{-kFullTurn, kFullTurn};
@@ -84,7 +84,6 @@ int CQXTextDlg::RunModal(TextDlgParams& params)
     else if (!ReplaceFont(DefaultFont()))
         return RESULT_NO_MEMORY;
 
-    const ScopedNeutralPaint neutral(params.Bitmap);
     const int result = Run(params);
     // That font was nobody's choice and only served the preview.
     if (result == RESULT_DIALOG_OK && makesFont && !HasFlag(TEXT_FONT)) StoreFont(params, nullptr);

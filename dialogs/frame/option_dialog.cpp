@@ -1,6 +1,7 @@
 #include "dialogs/frame/option_dialog.h"
 
 #include "dialogs/frame/control_layout.h"
+#include "dialogs/frame/neutral_paint.h"
 #include "libraries/kernel/owners.h"
 #include "platform/gdi/geometry.h"
 #include "platform/scoped_value.h"
@@ -14,9 +15,10 @@ OptionDialog::OptionDialog(const OptionDialogTraits& traits, HWND parent)
 {
 }
 
-int OptionDialog::RunWithFlags(UINT uiFlags)
+int OptionDialog::RunWithFlags(UINT uiFlags, KernelBitmap* image)
 {
     uiFlags_ = uiFlags;
+    const ScopedNeutralPaint neutral(traits_.PaintsNeutral ? image : nullptr);
     // The host's progress display has no business with what is painted here.
     const krn::ScopedNoProgress noProgress;
     switch (DoModal()) {

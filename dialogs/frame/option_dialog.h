@@ -28,13 +28,16 @@ struct OptionDialogTraits {
     UINT ContextHelpFlag;
     UINT ShowPreviewFlag;
     UINT AutoPreviewFlag;
+    // The host's image is painted as it is stored while the dialog runs, whatever adjustments it has.
+    bool PaintsNeutral = false;
 };
 
 class OptionDialog : public CQXBaseDialog {
 protected:
     OptionDialog(const OptionDialogTraits& traits, HWND parent);
 
-    // Runs the dialog with a settings record's flags and help, and with the kernel's status callback off.
+    // Runs the dialog with a settings record's flags and help, with the kernel's status callback off and, by
+    // the traits, the record's image painted neutrally.
     // Answers RESULT_DIALOG_OK, RESULT_DIALOG_CANCEL, the code given to Fail, or RESULT_COMMON_DIALOG_FAILED.
     template <typename Params>
     int Run(Params& params)
@@ -42,7 +45,7 @@ protected:
         SetHelpCallback(params.HelpProc);
         SetHelpUserData(params.HelpUserData);
         record_ = std::as_bytes(std::span(&params, 1));
-        return RunWithFlags(params.UIFlags);
+        return RunWithFlags(params.UIFlags, params.Bitmap);
     }
 
     // Arranges and fills the controls, none of which is listened to meanwhile. Any answer but RESULT_SUCCESS
@@ -115,7 +118,7 @@ private:
         COLORREF* Field = nullptr;
     };
 
-    int RunWithFlags(UINT uiFlags);
+    int RunWithFlags(UINT uiFlags, KernelBitmap* image);
     // Shows what the host has changed since `before`, which then becomes the record as it is. Answers whether
     // there was anything.
     bool ShowHostChanges(std::vector<std::byte>& before);

@@ -2,7 +2,6 @@
 // transparency, and a preview that plays the effect.
 #pragma once
 
-#include "dialogs/frame/neutral_paint.h"
 #include "dialogs/frame/option_dialog.h"
 #include "dialogs/frame/private_messages.h"
 #include "dialogs/preview/animated_preview.h"
@@ -59,7 +58,6 @@ protected:
             Numbers().Bind(row.Controls.EditId, *row.Field, row.Range);
         effectStyle_ = &params.EffectStyle;
         transparent_ = &params.Transparent;
-        const ScopedNeutralPaint neutral(params.Bitmap);
         return Run(params);
     }
 

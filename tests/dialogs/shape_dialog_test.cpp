@@ -132,6 +132,16 @@ TEST_F(ShapeDialog, OpensOnTheRecordsSettings)
     EXPECT_THAT(helpRequests, ElementsAre(Pair(9, -1)));
 }
 
+// Unlike the other four, it leaves the host's image as the host has set it to be painted.
+TEST_F(ShapeDialog, KeepsTheImagesPaintAdjustmentsWhileOpen)
+{
+    Confirm([&](DialogDriver& /*dialog*/) {
+        EXPECT_NE(KrnGetPaintPercent(image.get()), KRN_NEUTRAL_PERCENT);
+        EXPECT_NE(KrnGetPaintShift(image.get()), KRN_NEUTRAL_SHIFT);
+        EXPECT_NE(KrnGetPaintBrightness(image.get()), KRN_NEUTRAL_BRIGHTNESS);
+    });
+}
+
 TEST_F(ShapeDialog, PreviewsItsEditsAndStoresThemOnlyOnOk)
 {
     params.Bitmap = nullptr;
