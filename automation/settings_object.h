@@ -21,32 +21,33 @@ public:
     }
 
 protected:
-    // Calls use(settings).
+    // Answers use(settings), or E_UNEXPECTED when the object shows no record.
     template <typename Use>
-    HRESULT Put(Use use) noexcept
+    HRESULT UseSettings(Use use) noexcept
     {
         return settings_ ? Guarded(com::kInterfaceAnswers, [&] { return use(*settings_); }) : E_UNEXPECTED;
     }
 
     // Writes read(settings) to the out parameter.
     template <typename Value, typename Read>
-    HRESULT Get(Value* value, Read read) noexcept
+    HRESULT ReturnRead(Value* value, Read read) noexcept
     {
         if (FAILED(com::Return(value, Value{}))) return E_POINTER;
-        return Put([&](Settings& settings) { return com::Return(value, read(settings)); });
+        return UseSettings([&](Settings& settings) { return com::Return(value, read(settings)); });
     }
 
     template <typename Kind, typename Field>
     HRESULT GetField(Field field, typename Kind::Type* value) noexcept
     {
-        return Get(value, [&](Settings& settings) { return Kind::Read((*(settings.*Record)).*field); });
+        return ReturnRead(value,
+                          [&](Settings& settings) { return Kind::Read((*(settings.*Record)).*field); });
     }
 
     // A refused value leaves the field as it is, and raises no error.
     template <typename Kind, typename Field>
     HRESULT PutField(Field field, typename Kind::Type value) noexcept
     {
-        return Put([&](Settings& settings) {
+        return UseSettings([&](Settings& settings) {
             const auto stored = Kind::Store(value);
             if (stored) (*(settings.*Record)).*field = *stored;
             return ReportStatus(stored ? RESULT_SUCCESS : RESULT_INVALID_PARAMETER, nullptr, false, Source());
@@ -55,12 +56,12 @@ protected:
 
     HRESULT GetImage(ImageSlot Settings::*slot, long* handle) noexcept
     {
-        return Get(handle, [&](Settings& settings) { return HandleToLong((settings.*slot).Get()); });
+        return ReturnRead(handle, [&](Settings& settings) { return HandleToLong((settings.*slot).Get()); });
     }
 
     HRESULT PutImage(ImageSlot Settings::*slot, long handle) noexcept
     {
-        return Put([&](Settings& settings) {
+        return UseSettings([&](Settings& settings) {
             return ReportStatus(settings.PutImage(settings.*slot, handle), nullptr, true, Source());
         });
     }

@@ -21,14 +21,14 @@ void CopyText(const std::string& text, std::span<char> buffer)
 
 STDMETHODIMP TextObject::get_SampleText(BSTR* text)
 {
-    return Get(text, [](Settings& settings) {
+    return ReturnRead(text, [](Settings& settings) {
         return com::MakeBstr(Widened(settings.SampleText->data())).release();
     });
 }
 
 STDMETHODIMP TextObject::put_SampleText(BSTR text)
 {
-    return Put([&](Settings& settings) {
+    return UseSettings([&](Settings& settings) {
         CopyText(Narrowed(com::TextOf(text)), *settings.SampleText);
         return S_OK;
     });
@@ -36,12 +36,12 @@ STDMETHODIMP TextObject::put_SampleText(BSTR text)
 
 STDMETHODIMP TextObject::get_Font(IFontDisp** font)
 {
-    return Get(font, [](Settings& settings) { return com::Ptr(settings.Font).release(); });
+    return ReturnRead(font, [](Settings& settings) { return com::Ptr(settings.Font).release(); });
 }
 
 STDMETHODIMP TextObject::put_Font(IFontDisp* font)
 {
-    return Put([&](Settings& settings) {
+    return UseSettings([&](Settings& settings) {
         if (!font) return S_OK;
         const auto given = com::Ptr(font).As<IFont>();
         com::Ptr<IFont> clone;
