@@ -24,8 +24,8 @@ std::vector<int> InModelArea(const DialogDriver& picker)
 {
     std::vector<int> ids = picker.ShownIds();
     std::erase_if(ids, [&](int id) {
-        return id == 3311 ||
-               gdi::TopLeft(picker.Item(id).Bounds()) != gdi::TopLeft(picker.Item(3311).Bounds());
+        return id == IDC_PICKER_MODEL_AREA || gdi::TopLeft(picker.Item(id).Bounds()) !=
+                                                  gdi::TopLeft(picker.Item(IDC_PICKER_MODEL_AREA).Bounds());
     });
     return ids;
 }
@@ -35,26 +35,31 @@ TEST_F(ColorPicker, OpensWithEveryPartShowingTheColorAndPassesHelpOn)
     helpProc = RecordHelpRequest;
     Run([](DialogDriver& picker) {
         EXPECT_EQ(picker.Text(), "Color Picker");
-        EXPECT_THAT(picker.ShownIds(), ElementsAre(1, 2, 9, 3303, 3304, 3305, 3306, 3307, 3308, 3309, 3310,
-                                                   3311, 3312, 3313, 3314, 3315, 3316, 3317, 3318, 5003));
+        EXPECT_THAT(picker.ShownIds(),
+                    ElementsAre(IDOK, IDCANCEL, IDHELP, IDC_PICKER_RULE, IDC_PICKER_LABEL_1,
+                                IDC_PICKER_LABEL_2, IDC_PICKER_LABEL_3, IDC_PICKER_DISPLAY,
+                                IDC_PICKER_MODEL_BUTTON, IDC_PICKER_NAME, IDC_PICKER_LABEL_4,
+                                IDC_PICKER_MODEL_AREA, IDC_PICKER_FIELD_1, IDC_PICKER_FIELD_2,
+                                IDC_PICKER_FIELD_3, IDC_PICKER_FIELD_4, IDC_PICKER_OLD_COLOR,
+                                IDC_PICKER_NEW_COLOR, IDC_PICKER_NAME_LABEL, IDC_PICKER_RGB));
         EXPECT_EQ(Values(picker), "&R:255&G:165&B:0(0)");
-        EXPECT_EQ(picker.Item(3309).Text(), "Orange");
-        EXPECT_EQ(Swatch(picker, 3316), kOrange);
-        EXPECT_EQ(Swatch(picker, 3317), kOrange);
+        EXPECT_EQ(picker.Item(IDC_PICKER_NAME).Text(), "Orange");
+        EXPECT_EQ(Swatch(picker, IDC_PICKER_OLD_COLOR), kOrange);
+        EXPECT_EQ(Swatch(picker, IDC_PICKER_NEW_COLOR), kOrange);
 
         picker.Click(IDHELP);
-        const HELPINFO request{.cbSize = sizeof request, .iCtrlId = 3307};
+        const HELPINFO request{.cbSize = sizeof request, .iCtrlId = IDC_PICKER_DISPLAY};
         EXPECT_TRUE(picker.Send(WM_HELP, 0, &request));
     });
     EXPECT_EQ(params.Color, kOrange);
-    EXPECT_THAT(helpRequests, ElementsAre(std::pair{54U, -1}, std::pair{54U, 3307}));
+    EXPECT_THAT(helpRequests, ElementsAre(std::pair{54U, -1}, std::pair{54U, IDC_PICKER_DISPLAY}));
 }
 
 TEST_F(ColorPicker, WithoutFlagsOrHelpShowsTheLastModelAboveTwoCentredButtons)
 {
     params.Flags = 0;
     Run([](DialogDriver& picker) {
-        EXPECT_THAT(picker.ShownIds(), ElementsAre(1, 2, 3303, 5000));
+        EXPECT_THAT(picker.ShownIds(), ElementsAre(IDOK, IDCANCEL, IDC_PICKER_RULE, IDC_PICKER_HSB_HUE));
         EXPECT_FALSE(picker.ExStyle() & WS_EX_CONTEXTHELP);
         EXPECT_NEAR(picker.Item(IDOK).Bounds().left,
                     picker.ClientRect().right - picker.Item(IDCANCEL).Bounds().right, 1);
@@ -66,7 +71,7 @@ TEST_F(ColorPicker, WithoutFlagsOrHelpShowsTheLastModelAboveTwoCentredButtons)
 TEST_F(ColorPicker, StartsWithTheFirstAllowedModelAndDisplayWhenTheWantedOnesAreNot)
 {
     params = {.ModelFlag = 0x10, .DisplayFlag = 0x800, .Flags = 0x20 | 0x80 | 0x2000 | 0x8000};
-    Run([](DialogDriver& picker) { EXPECT_EQ(picker.Item<wnd::ComboBox>(3307).Count(), 2); });
+    Run([](DialogDriver& picker) { EXPECT_EQ(picker.Item<wnd::ComboBox>(IDC_PICKER_DISPLAY).Count(), 2); });
     EXPECT_EQ(params.ModelFlag, 0x80U);
     EXPECT_EQ(params.DisplayFlag, 0x8000U);
     EXPECT_EQ(StartingModel(0xFFFFFFFF, 0x600), 0x200U);
@@ -99,21 +104,21 @@ TEST_F(ColorPicker, EveryDisplayShowsTheColorAndTakesTypedNumbers)
     Run([&](DialogDriver& picker) {
         for (int index = 0; const auto& display : kDisplays) {
             SCOPED_TRACE(display.Name);
-            picker.Choose(3307, 0);
+            picker.Choose(IDC_PICKER_DISPLAY, 0);
             for (int field = 0; field < 3; ++field)
                 Type(picker, field, field == 0 ? "255" : "0");
-            picker.Choose(3307, index++);
-            EXPECT_EQ(picker.Item(3307).Text(), display.Name);
+            picker.Choose(IDC_PICKER_DISPLAY, index++);
+            EXPECT_EQ(picker.Item(IDC_PICKER_DISPLAY).Text(), display.Name);
             EXPECT_EQ(Values(picker), display.Red);
 
             for (int field = 0; field < 3; ++field)
                 Type(picker, field, display.Blue[field]);
             // Whole Lab numbers only come near.
-            const COLORREF shown = Swatch(picker, 3317);
+            const COLORREF shown = Swatch(picker, IDC_PICKER_NEW_COLOR);
             EXPECT_LE(GetRValue(shown) + GetGValue(shown) + 255 - GetBValue(shown), 4);
         }
-        EXPECT_EQ(picker.Item(3309).Text(), "Blue");
-        EXPECT_EQ(Swatch(picker, 3316), kOrange);
+        EXPECT_EQ(picker.Item(IDC_PICKER_NAME).Text(), "Blue");
+        EXPECT_EQ(Swatch(picker, IDC_PICKER_OLD_COLOR), kOrange);
     });
     EXPECT_EQ(params.Color, kBlue);
     EXPECT_EQ(params.DisplayFlag, 0x2000U);
@@ -125,8 +130,13 @@ TEST_F(ColorPicker, EveryModelTakesTheColorOverAndReportsAClickToTheOtherParts)
         int Command;
         int ControlId;
         UINT Flag;
-    } kModels[] = {{3319, 5000, 0x10},  {3341, 5001, 0x20},  {3321, 5002, 0x40}, {3343, 5003, 0x80},
-                   {3323, 5004, 0x200}, {3345, 5005, 0x100}, {3325, 5006, 0x400}};
+    } kModels[] = {{IDM_MODEL_HSB_HUE, IDC_PICKER_HSB_HUE, 0x10},
+                   {IDM_CONTEXT_HSB_BRIGHTNESS, IDC_PICKER_HSB_BRIGHTNESS, 0x20},
+                   {IDM_MODEL_HSB_WHEEL, IDC_PICKER_HSB_WHEEL, 0x40},
+                   {IDM_CONTEXT_RGB, IDC_PICKER_RGB, 0x80},
+                   {IDM_MODEL_CMYK, IDC_PICKER_CMYK, 0x200},
+                   {IDM_CONTEXT_CMY, IDC_PICKER_CMY, 0x100},
+                   {IDM_MODEL_LAB, IDC_PICKER_LAB, 0x400}};
     for (const auto& model : kModels) {
         SCOPED_TRACE(model.ControlId);
         params.Color = kWhite;
@@ -135,7 +145,7 @@ TEST_F(ColorPicker, EveryModelTakesTheColorOverAndReportsAClickToTheOtherParts)
         Run([&](DialogDriver& picker) {
             picker.Send(WM_COMMAND, model.Command);
             EXPECT_THAT(InModelArea(picker), ElementsAre(model.ControlId));
-            EXPECT_EQ(picker.Item(3309).Text(), "White");
+            EXPECT_EQ(picker.Item(IDC_PICKER_NAME).Text(), "White");
 
             const auto control = picker.Item(model.ControlId);
             const RECT area = control.ClientRect();
@@ -144,7 +154,7 @@ TEST_F(ColorPicker, EveryModelTakesTheColorOverAndReportsAClickToTheOtherParts)
                 for (const UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP})
                     control.Send(message, 0, POINTTOPOINTS(point));
             values = Values(picker);
-            shown = Swatch(picker, 3317);
+            shown = Swatch(picker, IDC_PICKER_NEW_COLOR);
         });
         EXPECT_NE(params.Color, kWhite);
         EXPECT_EQ(shown, params.Color);
@@ -175,7 +185,7 @@ TEST_F(ColorPicker, EveryModelGivesBackTheColorTypedAsTheFieldsAndTheSwatchShowI
                 picker.Press(VK_TAB);
                 EXPECT_EQ(Values(picker),
                           "&R:" + numbers[0] + "&G:" + numbers[1] + "&B:" + numbers[2] + "(0)");
-                shown = Swatch(picker, 3317);
+                shown = Swatch(picker, IDC_PICKER_NEW_COLOR);
             });
             EXPECT_EQ(shown, typed);
             EXPECT_EQ(params.Color, typed);
@@ -231,7 +241,7 @@ TEST_F(ColorPicker, AFieldLeftShowsTheNumberThatTheColorHolds)
         picker.Press('V', VK_CONTROL);
         picker.Press(VK_TAB);
         EXPECT_EQ(Values(picker), "&L:7&a:0&b:1(0)");
-        shown = Swatch(picker, 3317);
+        shown = Swatch(picker, IDC_PICKER_NEW_COLOR);
     });
     const LabColor typed{.L = 7, .A = 0, .B = 1};
     RgbColor expected{};
@@ -254,7 +264,7 @@ TEST_F(ColorPicker, EnterWhileASpinIsHeldGivesBackTheNumberThatItShows)
     ASSERT_EQ(picker.SetParams(params), 1);
     std::string shown;
     const auto holdThenEnter = [&](DialogDriver& dialog) {
-        const auto spin = Field(dialog, 0).Item(1001);
+        const auto spin = Field(dialog, 0).Item(CQXValueCombo::kSpinId);
         const POINT upArrow = spin.ToScreen({gdi::Width(spin.ClientRect()) / 2, 2});
         mouse(upArrow, MOUSEEVENTF_LEFTDOWN);
         const ScopeExit release([&] { mouse(upArrow, MOUSEEVENTF_LEFTUP); });
@@ -274,11 +284,11 @@ TEST_F(ColorPicker, AMenuTakesANumberBeyondItsRangeAsTheBound)
     params.Color = RGB(10, 20, 30);
     Run([](DialogDriver& picker) {
         Type(picker, 0, "300");
-        SendRightClick(picker.Item(5003));
+        SendRightClick(picker.Item(IDC_PICKER_RGB));
         SendKeys("dh");
         picker.Settle();
-        EXPECT_EQ(picker.Item(3307).Text(), "HSB");
-        picker.Choose(3307, 0);
+        EXPECT_EQ(picker.Item(IDC_PICKER_DISPLAY).Text(), "HSB");
+        picker.Choose(IDC_PICKER_DISPLAY, 0);
         EXPECT_EQ(Values(picker), "&R:255&G:20&B:30(0)");
 
         // The context menu leaves the field as it is; a click on the model button leaves the field. Each
@@ -291,20 +301,24 @@ TEST_F(ColorPicker, AMenuTakesANumberBeyondItsRangeAsTheBound)
             COLORREF Color;
         };
         const Choice choices[] = {
-            {"", [&] { SendRightClick(picker.Item(5003)), SendKeys("m\r"); }, 5000, "&R:255&G:&B:30(0)",
-             RGB(255, 0, 30)},
+            {"", [&] { SendRightClick(picker.Item(IDC_PICKER_RGB)), SendKeys("m\r"); }, IDC_PICKER_HSB_HUE,
+             "&R:255&G:&B:30(0)", RGB(255, 0, 30)},
             {"400",
-             [&] { SendRightClick(picker.Item(5000)), SendKeys("m"), SendKey(VK_UP), SendKey(VK_RETURN); },
-             5006, "&R:255&G:400&B:30(0)", RGB(255, 255, 30)},
-            {"400", [&] { SendClick(picker.Item(3308)), SendKey(VK_DOWN), SendKey(VK_RETURN); }, 5000,
-             "&R:255&G:255&B:30(0)", RGB(255, 255, 30)}};
+             [&] {
+                 SendRightClick(picker.Item(IDC_PICKER_HSB_HUE)), SendKeys("m"), SendKey(VK_UP),
+                     SendKey(VK_RETURN);
+             },
+             IDC_PICKER_LAB, "&R:255&G:400&B:30(0)", RGB(255, 255, 30)},
+            {"400",
+             [&] { SendClick(picker.Item(IDC_PICKER_MODEL_BUTTON)), SendKey(VK_DOWN), SendKey(VK_RETURN); },
+             IDC_PICKER_HSB_HUE, "&R:255&G:255&B:30(0)", RGB(255, 255, 30)}};
         for (const auto& [typed, choose, model, shown, color] : choices) {
             Type(picker, 1, typed);
             choose();
             const auto shownModel = picker.Item(model);
             picker.WaitUntil([&] { return shownModel.IsShown(); });
             EXPECT_EQ(Values(picker), shown) << model;
-            EXPECT_EQ(Swatch(picker, 3317), color) << model;
+            EXPECT_EQ(Swatch(picker, IDC_PICKER_NEW_COLOR), color) << model;
             picker.Press(VK_TAB, VK_SHIFT);
             EXPECT_EQ(Values(picker), "&R:255&G:" + std::to_string(GetGValue(color)) + "&B:30(0)") << model;
         }
@@ -317,8 +331,9 @@ TEST_F(ColorPicker, AMenuTakesANumberBeyondItsRangeAsTheBound)
 TEST_F(ColorPicker, TheModelButtonOpensItsMenuAgainAtOnceAfterAPickByKeys)
 {
     Run([](DialogDriver& picker) {
-        for (const auto& [key, model] : {std::pair{VK_UP, 5006}, {VK_DOWN, 5000}, {VK_UP, 5006}}) {
-            SendClick(picker.Item(3308));
+        for (const auto& [key, model] :
+             {std::pair{VK_UP, IDC_PICKER_LAB}, {VK_DOWN, IDC_PICKER_HSB_HUE}, {VK_UP, IDC_PICKER_LAB}}) {
+            SendClick(picker.Item(IDC_PICKER_MODEL_BUTTON));
             SendKey(key);
             SendKey(VK_RETURN);
             const auto chosen = picker.Item(model);
@@ -335,11 +350,11 @@ TEST_F(ColorPicker, KeepsTheKeyboardWhenADisplayDisablesTheFieldBeingTypedIn)
     params.Color = RGB(10, 20, 30);
     Run([](DialogDriver& picker) {
         Type(picker, 3, "5");
-        SendRightClick(picker.Item(5003));
+        SendRightClick(picker.Item(IDC_PICKER_RGB));
         SendKeys("dr");
         picker.Settle();
-        EXPECT_EQ(picker.Item(3307).Text(), "RGB");
-        EXPECT_FALSE(Field(picker, 3).Item(1000).IsEnabled());
+        EXPECT_EQ(picker.Item(IDC_PICKER_DISPLAY).Text(), "RGB");
+        EXPECT_FALSE(Field(picker, 3).Item(CQXValueCombo::kEditId).IsEnabled());
         EXPECT_TRUE(GetFocus() && IsChild(picker.Handle(), GetFocus())) << GetFocus();
     });
 }
@@ -352,7 +367,7 @@ TEST_F(ColorPicker, ASwitchOfModelTakesANumberBeyondItsRangeAsTheBound)
         // A byte would make 44 of it.
         Type(picker, 0, "300");
         picker.Send(WM_COMMAND, IDM_CONTEXT_CMY);
-        EXPECT_EQ(Swatch(picker, 3317), kWhite);
+        EXPECT_EQ(Swatch(picker, IDC_PICKER_NEW_COLOR), kWhite);
     });
 }
 
@@ -362,15 +377,15 @@ TEST_F(ColorPicker, TheContextMenuReachesADisplayThatTheListLacksAndLeadsBack)
     Run([](DialogDriver& picker) {
         picker.Send(WM_COMMAND, IDM_DISPLAY_CMYK);
         EXPECT_EQ(Values(picker), "&C:0&M:90&Y:255&K:0");
-        EXPECT_EQ(picker.Item(3307).Text(), "RGB");
+        EXPECT_EQ(picker.Item(IDC_PICKER_DISPLAY).Text(), "RGB");
 
-        Field(picker, 3).Item(1000).Focus();
+        Field(picker, 3).Item(CQXValueCombo::kEditId).Focus();
         picker.Send(WM_COMMAND, IDM_DISPLAY_RGB);
         EXPECT_EQ(Values(picker), "&R:255&G:165&B:0(0)");
         EXPECT_EQ(picker.FocusedId(), IDOK);
 
         picker.Send(WM_COMMAND, IDM_DISPLAY_CMY);
-        EXPECT_EQ(picker.Item(3307).Text(), "CMY");
+        EXPECT_EQ(picker.Item(IDC_PICKER_DISPLAY).Text(), "CMY");
     });
 }
 
@@ -385,10 +400,10 @@ TEST_F(ColorPicker, TheModelButtonAndRightClicksOpenMenusThatWork)
         picker.Settle();
     };
     Run([&](DialogDriver& picker) {
-        choose(picker, {VK_UP, VK_RETURN}, [&] { picker.Click(3308); });
-        EXPECT_TRUE(picker.Item(5006).IsShown());
-        choose(picker, {VK_UP, VK_RIGHT, VK_RETURN}, [&] { picker.Item(5006).Send(WM_RBUTTONUP); });
-        EXPECT_TRUE(picker.Item(5000).IsShown());
+        choose(picker, {VK_UP, VK_RETURN}, [&] { picker.Click(IDC_PICKER_MODEL_BUTTON); });
+        EXPECT_TRUE(picker.Item(IDC_PICKER_LAB).IsShown());
+        choose(picker, {VK_UP, VK_RIGHT, VK_RETURN}, [&] { picker.Item(IDC_PICKER_LAB).Send(WM_RBUTTONUP); });
+        EXPECT_TRUE(picker.Item(IDC_PICKER_HSB_HUE).IsShown());
         choose(picker, {VK_DOWN, VK_RIGHT, VK_UP, VK_RETURN}, [&] { picker.Send(WM_RBUTTONUP); });
     });
     EXPECT_EQ(params.DisplayFlag, 0x2000U);
@@ -400,16 +415,16 @@ TEST_F(ColorPicker, APaletteTakesTheModelsPlace)
     const gdi::Palette palette = gdi::PaletteOf(kColors);
     params.Palette = palette.get();
     Run([](DialogDriver& picker) {
-        EXPECT_THAT(InModelArea(picker), ElementsAre(3333));
-        EXPECT_FALSE(picker.Item(3308).IsShown());
+        EXPECT_THAT(InModelArea(picker), ElementsAre(IDC_PICKER_LIST));
+        EXPECT_FALSE(picker.Item(IDC_PICKER_MODEL_BUTTON).IsShown());
         EXPECT_EQ(Values(picker), "&R:(250)&G:(160)&B:(10)(0)");
 
-        const auto list = picker.Item(3333);
+        const auto list = picker.Item(IDC_PICKER_LIST);
         const RECT first = CellGrid({}, list.ClientRect().right, 1).CellRect(0);
         list.Send(WM_LBUTTONDOWN, MK_CONTROL, MAKELPARAM(first.left, first.top));
         picker.Send(WM_COMMAND, IDM_DISPLAY_CMYK);
         EXPECT_EQ(Values(picker), "&C:(255)&M:(255)&Y:(0)&K:(0)");
-        EXPECT_EQ(Swatch(picker, 3317), kBlue);
+        EXPECT_EQ(Swatch(picker, IDC_PICKER_NEW_COLOR), kBlue);
     });
     EXPECT_EQ(params.Color, kBlue);
     EXPECT_EQ(params.ModelFlag, 0xFFFFFFFF);
@@ -443,7 +458,9 @@ TEST_F(ColorPicker, ShowsTheKitsPreparedPictureAndLeavesItToTheKit)
     DkConfigure(&settings);
     params.ModelFlag = 0x20;
     for (int time = 0; time < 2; ++time)
-        Run([](DialogDriver& picker) { EXPECT_EQ(picker.Screenshot(5001).Pixel(80, 80), kMarker); });
+        Run([](DialogDriver& picker) {
+            EXPECT_EQ(picker.Screenshot(IDC_PICKER_HSB_BRIGHTNESS).Pixel(80, 80), kMarker);
+        });
 }
 
 TEST_F(ColorPicker, LeavesNoGdiObjectsBehind)
