@@ -1,5 +1,6 @@
 #include "platform/com/bstr.h"
 #include "tests/automation/client.h"
+#include "tests/support/allocation_failure.h"
 #include "tests/support/canvas.h"
 
 namespace {
@@ -85,6 +86,20 @@ TEST(Properties, KeepAsMuchSampleTextAsFits)
     EXPECT_EQ(stored(com::MakeBstr(L"Caf\u00E9").get()), L"Caf\u00E9");
     EXPECT_EQ(stored(com::MakeBstr(std::wstring(300, L'x')).get()), std::wstring(263, L'x'));
     EXPECT_EQ(stored(nullptr), L"");
+}
+
+TEST(Properties, AnswerAWantOfMemoryAsSuchAndLeaveTheRecordAsItWas)
+{
+    const auto text = Read(CreateServer(), &IVELMRasterDlgEfx::get_Text);
+    const std::wstring kept(40, L'k');
+    ASSERT_EQ(text->put_SampleText(com::MakeBstr(kept).get()), S_OK);
+
+    const auto given = com::MakeBstr(std::wstring(50, L'n'));
+    EXPECT_EQ(AllocationFailure::During(0, [&] { return text->put_SampleText(given.get()); }), E_OUTOFMEMORY);
+    BSTR read = nullptr;
+    EXPECT_EQ(AllocationFailure::During(0, [&] { return text->get_SampleText(&read); }), E_OUTOFMEMORY);
+    EXPECT_EQ(read, nullptr);
+    EXPECT_EQ(std::wstring(com::Bstr(Read(text, &IVELMRasterTextEfx::get_SampleText)).get()), kept);
 }
 
 TEST(Properties, CopyAFontForEveryTextObject)
