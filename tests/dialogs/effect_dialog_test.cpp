@@ -255,7 +255,7 @@ TEST_F(EffectDialog, ShowsWhatAHelpHandlerPuts)
         SCOPED_TRACE(testing::Message() << delayShown << " ended with " << way);
         params = start;
         if (!delayShown) params.UIFlags &= ~EFFECT_DELAY;
-        const int result = Drive([&](DialogDriver& dialog) {
+        const int result = Drive([&, delayShown = delayShown, way = way](DialogDriver& dialog) {
             EXPECT_FALSE(dialog.Item(IDC_EFFECT_WAND).IsEnabled());
             EXPECT_FALSE(TakesColors(dialog, IDC_EFFECT_TRANSPARENT_COLOR));
             dialog.Click(IDHELP);

@@ -295,7 +295,7 @@ TEST_F(GradientDialog, ShowsWhatAHelpHandlerPuts)
         GradientPut help{&params, put};
         params.HelpProc = PutAnotherGradient;
         params.HelpUserData = &help;
-        const int result = Drive([&](DialogDriver& dialog) {
+        const int result = Drive([&, shown = shown](DialogDriver& dialog) {
             // A lone 1 waits for its next digit.
             dialog.Type(IDC_GRADIENT_STEPS, "1");
             dialog.Press(VK_F1);
