@@ -11,8 +11,12 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
+
+constexpr ControlGroup kWandRow{
+    EFFECT_WAND, {IDC_EFFECT_WAND_LABEL, IDC_EFFECT_WAND, IDC_EFFECT_WAND_BAR, IDC_EFFECT_WAND_COLOR}};
 
 constexpr AnimatedDialogTraits kTraits{
     .Dialog = {.TemplateId = IDD_EFFECT,
@@ -28,7 +32,7 @@ constexpr AnimatedDialogTraits kTraits{
     .Grain = {IDC_EFFECT_GRAIN, IDC_EFFECT_GRAIN_BAR},
     .Passes = {IDC_EFFECT_PASSES, IDC_EFFECT_PASSES_BAR},
     .Wand = {IDC_EFFECT_WAND, IDC_EFFECT_WAND_BAR},
-    .WandIds = {IDC_EFFECT_WAND_LABEL, IDC_EFFECT_WAND_COLOR},
+    .WandRow = kWandRow,
     .TransparentId = IDC_EFFECT_TRANSPARENT,
     .TransparentColorId = IDC_EFFECT_TRANSPARENT_COLOR,
 };
@@ -44,7 +48,7 @@ constexpr ControlGroup kRows[] = {
     {EFFECT_DELAY, {IDC_EFFECT_DELAY_LABEL, IDC_EFFECT_DELAY, IDC_EFFECT_DELAY_BAR}},
     {EFFECT_GRAIN, {IDC_EFFECT_GRAIN_LABEL, IDC_EFFECT_GRAIN, IDC_EFFECT_GRAIN_BAR}},
     {EFFECT_PASSES, {IDC_EFFECT_PASSES_LABEL, IDC_EFFECT_PASSES, IDC_EFFECT_PASSES_BAR}},
-    {EFFECT_WAND, {IDC_EFFECT_WAND_LABEL, IDC_EFFECT_WAND, IDC_EFFECT_WAND_BAR, IDC_EFFECT_WAND_COLOR}},
+    kWandRow,
     {EFFECT_TRANSPARENT, {IDC_EFFECT_TRANSPARENT, IDC_EFFECT_TRANSPARENT_COLOR}},
 };
 
@@ -79,8 +83,17 @@ constexpr auto kClassTable = [] {
 
 void MoveRows(wnd::WindowRef dialog, int dy)
 {
-    for (int id = IDC_EFFECT_DELAY_LABEL; id <= IDC_EFFECT_TRANSPARENT_COLOR; ++id)
+    for (const int id : IdsOf(kRows))
         DlgMoveControl(dialog, id, 0, dy);
+}
+
+// All but OK, Cancel and Help.
+std::vector<int> HeldDuringPlay()
+{
+    std::vector<int> ids = IdsOf(kRows);
+    ids.insert(ids.end(),
+               {IDC_EFFECT_PREVIEW_BUTTON, IDC_EFFECT_VIEWER, IDC_EFFECT_TREE, IDC_EFFECT_TREE_LABEL});
+    return ids;
 }
 
 void Heighten(wnd::WindowRef window, int by)
@@ -219,10 +232,7 @@ void CQXEffectDlg::OnSelChangedEffectTree(const NMTREEVIEWA& change)
     RequestPreview();
 }
 
-void CQXEffectDlg::EnableEffectControls(bool enable)
-{
-    DlgEnableControlRange(*this, IDC_EFFECT_PREVIEW_BUTTON, IDC_EFFECT_TRANSPARENT_COLOR, enable);
-}
+void CQXEffectDlg::EnableEffectControls(bool enable) { EnableGroup(HeldDuringPlay(), enable); }
 
 void CQXEffectDlg::OnColorChanged(int id)
 {

@@ -45,6 +45,9 @@ inline constexpr ControlGroup kGroups[] = {
      {IDC_TEXT_SHADOW_X_LABEL, IDC_TEXT_SHADOW_X, IDC_TEXT_SHADOW_Y_LABEL, IDC_TEXT_SHADOW_Y}},
 };
 
+// The groups whose controls a style may leave without a use.
+inline constexpr UINT kStyleDependentGroups = TEXT_BORDERCOLOR | TEXT_SHADOWCOLOR | TEXT_SHADOW_X_Y;
+
 // Each relief is followed by its deeper form.
 inline constexpr StyleItem kStyleItems[] = {
     {IDS_TEXT_STYLE_FIRST, 0},      {IDS_TEXT_STYLE_FIRST + 1, 1},  {IDS_TEXT_STYLE_FIRST + 2, 8},
@@ -70,6 +73,13 @@ struct StyleNeeds {
     bool HiliteColor = false;
     bool ShadowColor = false;
     bool ShadowDepth = false;
+
+    // Those of kStyleDependentGroups that show them.
+    constexpr UINT Groups() const
+    {
+        return (HiliteColor ? TEXT_BORDERCOLOR : 0) | (ShadowColor ? TEXT_SHADOWCOLOR : 0) |
+               (ShadowDepth ? TEXT_SHADOW_X_Y : 0);
+    }
 };
 
 constexpr StyleNeeds NeedsOf(int style)

@@ -9,6 +9,7 @@
 
 #include <commdlg.h>
 
+#include <array>
 #include <cstring>
 #include <utility>
 
@@ -157,12 +158,11 @@ bool CQXTextDlg::TakeHostChanges(std::span<const std::byte> before)
 
 void CQXTextDlg::EnableControls() const
 {
-    const StyleNeeds needs = NeedsOf(record_->TextStyle);
-    DlgEnableControlRange(*this, IDC_TEXT_BORDER_COLOR_LABEL, IDC_TEXT_BORDER_COLOR, needs.HiliteColor);
-    DlgEnableControlRange(*this, IDC_TEXT_SHADOW_BOX, IDC_TEXT_SHADOW_COLOR, needs.ShadowColor);
-    DlgEnableControlRange(*this, IDC_TEXT_SHADOW_X_LABEL, IDC_TEXT_SHADOW_Y, needs.ShadowDepth);
-    Item(IDC_TEXT_WORD_WRAP).Enable(record_->Angle == 0);
-    Item(IDC_TEXT_BROWSE).Enable(record_->EnableUseForegroundImage);
+    // The shadow's box is in the groups of both the colour and the offsets: every style with offsets has a
+    // colour too, so the box follows the colour.
+    EnableControlGroups(*this, kGroups, kStyleDependentGroups, NeedsOf(record_->TextStyle).Groups());
+    EnableGroup(std::array{IDC_TEXT_WORD_WRAP}, record_->Angle == 0);
+    EnableGroup(std::array{IDC_TEXT_BROWSE}, record_->EnableUseForegroundImage != FALSE);
 }
 
 bool CQXTextDlg::HandleMessage(wnd::Message& message)

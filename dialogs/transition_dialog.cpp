@@ -11,10 +11,16 @@
 #include "platform/gdi/geometry.h"
 #include "resources/transition_dialog_ids.h"
 
+#include <array>
 #include <span>
 #include <tuple>
+#include <vector>
 
 namespace {
+
+constexpr ControlGroup kWandRow{
+    TRANSITION_WAND,
+    {IDC_TRANSITION_WAND_LABEL, IDC_TRANSITION_WAND, IDC_TRANSITION_WAND_BAR, IDC_TRANSITION_WAND_COLOR}};
 
 constexpr AnimatedDialogTraits kTraits{
     .Dialog = {.TemplateId = IDD_TRANSITION,
@@ -30,7 +36,7 @@ constexpr AnimatedDialogTraits kTraits{
     .Grain = {IDC_TRANSITION_GRAIN, IDC_TRANSITION_GRAIN_BAR},
     .Passes = {IDC_TRANSITION_PASSES, IDC_TRANSITION_PASSES_BAR},
     .Wand = {IDC_TRANSITION_WAND, IDC_TRANSITION_WAND_BAR},
-    .WandIds = {IDC_TRANSITION_WAND_LABEL, IDC_TRANSITION_WAND_BAR},
+    .WandRow = kWandRow,
     .TransparentId = IDC_TRANSITION_TRANSPARENT,
     .TransparentColorId = IDC_TRANSITION_TRANSPARENT_COLOR,
 };
@@ -60,9 +66,18 @@ constexpr ControlGroup kRightColumn[] = {
     {TRANSITION_EFFECT, {IDC_TRANSITION_EFFECT}},
     {TRANSITION_TRANSPARENT, {IDC_TRANSITION_TRANSPARENT, IDC_TRANSITION_TRANSPARENT_COLOR}},
     {TRANSITION_PASSES, {IDC_TRANSITION_PASSES_LABEL, IDC_TRANSITION_PASSES, IDC_TRANSITION_PASSES_BAR}},
-    {TRANSITION_WAND,
-     {IDC_TRANSITION_WAND_LABEL, IDC_TRANSITION_WAND, IDC_TRANSITION_WAND_BAR, IDC_TRANSITION_WAND_COLOR}},
+    kWandRow,
 };
+
+// All but the fill's label, the Gradient button, OK, Cancel and Help.
+std::vector<int> HeldDuringPlay()
+{
+    std::vector<int> ids = IdsOf(kLeftColumn);
+    const std::vector<int> right = IdsOf(kRightColumn);
+    ids.insert(ids.end(), right.begin(), right.end());
+    ids.insert(ids.end(), {IDC_TRANSITION_PREVIEW_BUTTON, IDC_TRANSITION_FILL});
+    return ids;
+}
 
 // The last entry stands for every gradient, and carries the style that was chosen for it.
 constexpr StyleItem TransitionStyleItems[] = {
@@ -177,7 +192,7 @@ void CQXTransitionDlg::LoadControlValues()
     if (HasGradientFill()) fills.SetData(kGradientEntry, record_->TransitionStyle);
     fills.SelectData(record_->TransitionStyle);
     // The host may change the fill while it is asked for help during a play, which disables the button.
-    Item(IDC_TRANSITION_GRADIENT).Enable(HasGradientFill() && !IsPlaying());
+    EnableGroup(std::array{IDC_TRANSITION_GRADIENT}, HasGradientFill() && !IsPlaying());
     ReloadColorButtons();
     LoadEffectValues();
 }
@@ -202,7 +217,7 @@ void CQXTransitionDlg::OnSelChangeFill()
     const auto fills = Item<wnd::ComboBox>(IDC_TRANSITION_FILL);
     if (fills.Selection() == CB_ERR) return;
     Change(record_->TransitionStyle, fills.SelectedData());
-    Item(IDC_TRANSITION_GRADIENT).Enable(HasGradientFill());
+    EnableGroup(std::array{IDC_TRANSITION_GRADIENT}, HasGradientFill());
 }
 
 void CQXTransitionDlg::OnClickedEffect()
@@ -249,9 +264,9 @@ int CQXTransitionDlg::MakeSwatch(krn::OwnedBitmap& swatch) const
 
 void CQXTransitionDlg::EnableEffectControls(bool enable)
 {
-    DlgEnableControlRange(*this, IDC_TRANSITION_PREVIEW_BUTTON, IDC_TRANSITION_WAND_BAR, enable);
-    Item(IDC_TRANSITION_TRANSPARENT_COLOR).Enable(record_->Transparent);
-    Item(IDC_TRANSITION_GRADIENT).Enable(enable && HasGradientFill());
+    EnableGroup(HeldDuringPlay(), enable);
+    EnableGroup(std::array{IDC_TRANSITION_TRANSPARENT_COLOR}, record_->Transparent != FALSE);
+    EnableGroup(std::array{IDC_TRANSITION_GRADIENT}, enable && HasGradientFill());
 }
 
 void CQXTransitionDlg::DrawPreview(HDC dc, const RECT& area)

@@ -174,7 +174,7 @@ void CQXColorPickerDlg::SetModelColor(const ColorRecord& color)
 
 void CQXColorPickerDlg::ShowDisplay(const ValueDisplay& display)
 {
-    if (&display != &ValueFields.Display()) ValueFields.SetDisplay(display, CurrentColor());
+    if (&display != &ValueFields.Display()) ValueFields.SetDisplay(*this, display, CurrentColor());
 }
 
 void CQXColorPickerDlg::UpdateNewColor()

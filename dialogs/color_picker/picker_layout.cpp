@@ -44,7 +44,7 @@ bool CQXColorPickerDlg::OnInitDialog()
     ModelButton.SetSeparator(false);
     ModelButton.SetStyleFlags(BITMAPBUTTON_STYLE_DROPDOWN | BITMAPBUTTON_STYLE_ALTARROW, true);
     FillDisplayCombo();
-    ValueFields.SetDisplay(HasFlag(COLORPICKER_ALL_DISPLAYS) ? SelectedDisplay() : *startingDisplay_,
+    ValueFields.SetDisplay(*this, HasFlag(COLORPICKER_ALL_DISPLAYS) ? SelectedDisplay() : *startingDisplay_,
                            CurrentColor());
     oldSwatch_.SetColor(ColorRefOf(RgbOf(params_.Color)));
     UpdateNewColor();

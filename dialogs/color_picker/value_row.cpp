@@ -3,6 +3,7 @@
 #include "resources/color_picker_ids.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -27,14 +28,19 @@ void ValueRow::Show(bool show) const
     }
 }
 
-void ValueRow::SetDisplay(const ValueDisplay& display, const ColorRecord& color)
+void ValueRow::SetDisplay(const wnd::Dialog& dialog, const ValueDisplay& display, const ColorRecord& color)
 {
     display_ = &display;
     const auto muted = Mute();
+    std::vector<int> unused;
+    std::vector<int> used;
+    for (int index = 0; index < kValueCount; ++index)
+        (display.Components[index].Label && !readOnly_ ? used : unused).push_back(IDC_PICKER_FIELD_1 + index);
+    dialog.EnableGroup(unused, false);
+    dialog.EnableGroup(used, true);
     const ColorValues values = display.ValuesOf(color);
     for (int index = 0; index < kValueCount; ++index) {
         const DisplayComponent& component = display.Components[index];
-        fields_[index].Enable(component.Label && !readOnly_);
         fields_[index].SetValueRange(component.Range());
         fields_[index].SetValue(values[index]);
         Label(index).SetText(component.Label ? component.Label : "");

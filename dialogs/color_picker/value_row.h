@@ -4,6 +4,7 @@
 #include "dialogs/color_picker/value_displays.h"
 #include "dialogs/color_picker/value_field.h"
 #include "platform/window/data_exchange.h"
+#include "platform/window/dialog.h"
 
 #include <array>
 
@@ -16,7 +17,8 @@ public:
     void SetReadOnly() { readOnly_ = true; }
 
     const ValueDisplay& Display() const { return *display_; }
-    void SetDisplay(const ValueDisplay& display, const ColorRecord& color);
+    // The dialog is the fields' own, which disables those without a use.
+    void SetDisplay(const wnd::Dialog& dialog, const ValueDisplay& display, const ColorRecord& color);
 
     // What leaving each field would make of its text: a number beyond its range is the nearer bound, and an
     // empty field the minimum.

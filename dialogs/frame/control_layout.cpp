@@ -7,7 +7,7 @@
 
 namespace {
 
-std::set<int> IdsOf(std::span<const ControlGroup> groups)
+std::set<int> IdSetOf(std::span<const ControlGroup> groups)
 {
     std::set<int> ids;
     for (const ControlGroup& group : groups)
@@ -31,12 +31,6 @@ void DlgMoveControl(wnd::WindowRef dialog, int id, int dx, int dy)
     control.SetBounds(gdi::Moved(control.Bounds(), {dx, dy}), false);
 }
 
-void DlgEnableControlRange(wnd::WindowRef dialog, int firstId, int lastId, bool enable)
-{
-    for (int id = firstId; id <= lastId; ++id)
-        dialog.Item(id).Enable(enable);
-}
-
 void ShowControlGroups(wnd::WindowRef dialog, std::span<const ControlGroup> column, UINT uiFlags)
 {
     // Each control is moved once, by what all the hidden groups above it free, before any is shown.
@@ -45,11 +39,11 @@ void ShowControlGroups(wnd::WindowRef dialog, std::span<const ControlGroup> colu
     for (; !column.empty(); column = column.subspan(1)) {
         const auto below = column.subspan(1);
         if (uiFlags & column.front().Flags) {
-            const auto ids = IdsOf(column.first(1));
+            const auto ids = IdSetOf(column.first(1));
             shown.insert(ids.begin(), ids.end());
         } else if (!below.empty()) {
             const int gap = TopOf(dialog, below.front()) - TopOf(dialog, column.front());
-            for (const int id : IdsOf(below))
+            for (const int id : IdSetOf(below))
                 rise[id] += gap;
         }
     }
@@ -57,4 +51,25 @@ void ShowControlGroups(wnd::WindowRef dialog, std::span<const ControlGroup> colu
         DlgMoveControl(dialog, id, 0, -gap);
     for (const int id : shown)
         dialog.Item(id).Show();
+}
+
+std::vector<int> IdsOf(std::span<const ControlGroup> groups)
+{
+    const std::set<int> ids = IdSetOf(groups);
+    return {ids.begin(), ids.end()};
+}
+
+void EnableControlGroups(const wnd::Dialog& dialog, std::span<const ControlGroup> groups, UINT among,
+                         UINT enabled)
+{
+    std::set<int> on;
+    std::set<int> off;
+    for (const ControlGroup& group : groups) {
+        if (!(group.Flags & among)) continue;
+        const auto ids = IdSetOf({&group, 1});
+        (group.Flags & enabled ? on : off).insert(ids.begin(), ids.end());
+    }
+    std::erase_if(off, [&](int id) { return on.contains(id); });
+    dialog.EnableGroup(std::vector<int>(off.begin(), off.end()), false);
+    dialog.EnableGroup(std::vector<int>(on.begin(), on.end()), true);
 }

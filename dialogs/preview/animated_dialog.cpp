@@ -3,6 +3,7 @@
 #include "dialogs/frame/control_layout.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -66,8 +67,8 @@ void AnimatedDialog::LoadEffectValues()
 void AnimatedDialog::UpdateEffectControls()
 {
     const bool hasWand = std::ranges::count(kWandStyles, *effectStyle_) != 0;
-    DlgEnableControlRange(*this, traits_.WandIds.First, traits_.WandIds.Last, hasWand && !IsPlaying());
-    ColorButton(traits_.TransparentColorId).SetInputEnabled(*transparent_);
+    EnableGroup(IdsOf({&traits_.WandRow, 1}), hasWand && !IsPlaying());
+    EnableGroup(std::array{traits_.TransparentColorId}, *transparent_ != FALSE);
 }
 
 const AnimatedDialog::ValueRow* AnimatedDialog::RowWith(int ValueControls::*control, int id) const

@@ -2,6 +2,7 @@
 // transparency, and a preview that plays the effect.
 #pragma once
 
+#include "dialogs/frame/control_layout.h"
 #include "dialogs/frame/option_dialog.h"
 #include "dialogs/frame/private_messages.h"
 #include "dialogs/preview/animated_preview.h"
@@ -25,7 +26,7 @@ struct AnimatedDialogTraits {
     ValueControls Grain;
     ValueControls Passes;
     ValueControls Wand;
-    wnd::IdRange WandIds;
+    ControlGroup WandRow;
     int TransparentId;
     int TransparentColorId;
 };

@@ -23,6 +23,30 @@ void Center(WindowRef dialog, WindowRef owner)
     dialog.SetBounds(CenteredOn(anchor, gdi::SizeOf(dialog.ScreenRect()), monitor.rcWork));
 }
 
+// The control of the dialog that is the window or holds it.
+HWND ControlHolding(HWND dialog, HWND window)
+{
+    while (window && GetParent(window) != dialog)
+        window = GetParent(window);
+    return window;
+}
+
+bool Contains(std::span<const int> ids, HWND control)
+{
+    return control && std::ranges::find(ids, GetDlgCtrlID(control)) != ids.end();
+}
+
+HWND NextTabStopOutside(HWND dialog, std::span<const int> ids, HWND from)
+{
+    const HWND first = GetNextDlgTabItem(dialog, from, FALSE);
+    // The tab stops run in a ring, which need not pass through a control that took the focus by a click.
+    for (HWND item = first; item && item != from; item = GetNextDlgTabItem(dialog, item, FALSE)) {
+        if (!Contains(ids, item)) return item;
+        if (GetNextDlgTabItem(dialog, item, FALSE) == first) break;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 RECT CenteredOn(const RECT& anchor, SIZE size, const RECT& workArea)
@@ -32,6 +56,18 @@ RECT CenteredOn(const RECT& anchor, SIZE size, const RECT& workArea)
     return gdi::RectAt({std::max(workArea.left, std::min(left, workArea.right - size.cx)),
                         std::max(workArea.top, std::min(top, workArea.bottom - size.cy))},
                        size);
+}
+
+void Dialog::EnableGroup(std::span<const int> ids, bool enable) const
+{
+    const HWND holder = enable ? nullptr : ControlHolding(Handle(), GetFocus());
+    const bool holdsFocus = Contains(ids, holder);
+    const HWND next = holdsFocus ? NextTabStopOutside(Handle(), ids, holder) : nullptr;
+    if (next) Send(WM_NEXTDLGCTL, next, TRUE);
+    for (const int id : ids)
+        Item(id).Enable(enable);
+    // Only now, when the dialog can no longer give the focus back to a control of the set.
+    if (holdsFocus && !next) SetFocus(Handle());
 }
 
 int Dialog::DoModal()

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <optional>
+#include <span>
 
 namespace wnd {
 
@@ -27,6 +28,10 @@ public:
     bool HasEnded() const { return result_.has_value(); }
 
     bool PreTranslateMessage(MSG& message) override;
+
+    // Disabling the control with the focus would leave the dialog with none, deaf to every key, Esc too. So a
+    // focus inside the set first moves once, to the next tab stop outside it as Tab would, or to the dialog.
+    void EnableGroup(std::span<const int> ids, bool enable) const;
 
 protected:
     // Runs after the data exchange. True lets Windows give the focus to the first control.

@@ -36,22 +36,6 @@ std::string WindowRef::Text() const
 void WindowRef::SetStyle(DWORD bits, bool on) const { SetBits(handle_, GWL_STYLE, bits, on); }
 void WindowRef::SetExStyle(DWORD bits, bool on) const { SetBits(handle_, GWL_EXSTYLE, bits, on); }
 
-// Windows takes the focus from a window that it disables and gives it to none. A dialog then hears no
-// key: they go to the active window as system keys, and Esc no longer cancels.
-void WindowRef::Enable(bool enable) const
-{
-    const HWND focus = enable ? nullptr : GetFocus();
-    const bool holdsFocus = focus && (focus == handle_ || IsChild(handle_, focus)) && (Style() & WS_CHILD);
-    const HWND dialog = holdsFocus ? GetAncestor(handle_, GA_ROOT) : nullptr;
-    const HWND next = dialog ? GetNextDlgTabItem(dialog, handle_, FALSE) : nullptr;
-    const bool nextTakesFocus = next && next != handle_ && !IsChild(handle_, next);
-    if (nextTakesFocus) SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(next), TRUE);
-    EnableWindow(handle_, enable);
-    // With no other control to take it, the dialog itself still hears Esc. Only now, when the dialog can no
-    // longer give the focus back to this control.
-    if (dialog && !nextTakesFocus) SetFocus(dialog);
-}
-
 void WindowRef::Focus() const
 {
     if (handle_) SetFocus(handle_);

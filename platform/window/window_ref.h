@@ -54,8 +54,7 @@ public:
     bool IsShown() const { return (Style() & WS_VISIBLE) != 0; }
     void Show(bool show = true) const { ShowWindow(handle_, show ? SW_SHOW : SW_HIDE); }
     bool IsEnabled() const { return IsWindowEnabled(handle_); }
-    // A control that is disabled with the focus first hands it on, as Tab would.
-    void Enable(bool enable = true) const;
+    void Enable(bool enable = true) const { EnableWindow(handle_, enable); }
     bool HasFocus() const { return handle_ && GetFocus() == handle_; }
     void Focus() const;
     bool HasCapture() const { return handle_ && GetCapture() == handle_; }

@@ -36,6 +36,7 @@ struct Effect {
     static constexpr int kWand = IDC_EFFECT_WAND, kWandBar = IDC_EFFECT_WAND_BAR;
     static constexpr int kWandColor = IDC_EFFECT_WAND_COLOR, kTransparent = IDC_EFFECT_TRANSPARENT;
     static constexpr int kPreviewArea = IDC_EFFECT_VIEWER;
+    static constexpr int kWandLabel = IDC_EFFECT_WAND_LABEL;
 };
 
 struct Transition {
@@ -47,6 +48,7 @@ struct Transition {
     static constexpr int kWand = IDC_TRANSITION_WAND, kWandBar = IDC_TRANSITION_WAND_BAR;
     static constexpr int kWandColor = IDC_TRANSITION_WAND_COLOR, kTransparent = IDC_TRANSITION_TRANSPARENT;
     static constexpr int kPreviewArea = IDC_TRANSITION_PREVIEW;
+    static constexpr int kWandLabel = IDC_TRANSITION_WAND_LABEL;
 };
 
 using Clock = LaterInput::Clock;
@@ -321,6 +323,29 @@ TYPED_TEST(BothAnimatedDialogs, OfferColoursOnlyWhereTheyAreUsedAlsoAfterAPrevie
     });
     EXPECT_EQ(std::tuple(this->params.Transparent, this->params.TransparentColor, this->params.WandColor),
               std::tuple(TRUE, kRed, kBlue));
+}
+
+// The eight wand styles lie apart among the wipes, the one class that the Paint Effect dialog offers here.
+// The other numbers stay enabled whatever the style.
+TYPED_TEST(BothAnimatedDialogs, EnableTheWholeWandRowForTheWandStylesOnly)
+{
+    constexpr std::pair<int, bool> kStyles[] = {{2000, true},  {2003, true},  {2060, true},  {2111, true},
+                                                {2218, true},  {2293, true},  {2004, false}, {2061, false},
+                                                {2059, false}, {2292, false}, {2554, false}};
+    for (const auto& entry : kStyles) {
+        // Named apart: a lambda may not capture a structured binding for every compiler that reads this.
+        const int style = entry.first;
+        const bool hasWand = entry.second;
+        this->params.EffectStyle = style;
+        this->Visit([&](DialogDriver& dialog) {
+            for (const int id :
+                 {TypeParam::kWandLabel, TypeParam::kWand, TypeParam::kWandBar, TypeParam::kWandColor})
+                EXPECT_EQ(dialog.Item(id).IsEnabled(), hasWand) << style << " " << id;
+            for (const int id : {TypeParam::kPreview, TypeParam::kDelay, TypeParam::kGrain,
+                                 TypeParam::kPasses, TypeParam::kTransparent})
+                EXPECT_TRUE(dialog.Item(id).IsEnabled()) << style << " " << id;
+        });
+    }
 }
 
 TYPED_TEST(BothAnimatedDialogs, OnlyStopAPreviewOnEscOrCancel)

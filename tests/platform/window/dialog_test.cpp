@@ -4,9 +4,11 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <functional>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -137,7 +139,40 @@ TEST_F(ModalDialog, OffersAKeyToTheControlBeforeTheDialog)
     EXPECT_EQ(round, 3);
 }
 
-// Each control disabled with the focus hands it to the next that can take it; the last, to the dialog.
+// Counts the focus changes that the thread's windows hear while it lives.
+class FocusChanges {
+public:
+    FocusChanges()
+        : hook_(SetWindowsHookExA(WH_CALLWNDPROC, &FocusChanges::Hear, nullptr, GetCurrentThreadId()))
+    {
+        counted_ = this;
+    }
+    ~FocusChanges()
+    {
+        UnhookWindowsHookEx(hook_);
+        counted_ = nullptr;
+    }
+    FocusChanges(const FocusChanges&) = delete;
+    FocusChanges& operator=(const FocusChanges&) = delete;
+
+    int Gained = 0;
+    int Lost = 0;
+
+private:
+    static LRESULT CALLBACK Hear(int code, WPARAM wParam, LPARAM lParam)
+    {
+        const auto& message = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && message.message == WM_SETFOCUS) ++counted_->Gained;
+        if (code == HC_ACTION && message.message == WM_KILLFOCUS) ++counted_->Lost;
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline FocusChanges* counted_ = nullptr;
+    HHOOK hook_;
+};
+
+// Each control disabled with the focus hands it to the next that can take it; the last, to the dialog. One
+// without the focus leaves it where it is.
 TEST_F(ModalDialog, HandsTheFocusOnFromAControlThatItDisables)
 {
     SampleDialog dialog(owner.Handle());
@@ -145,15 +180,40 @@ TEST_F(ModalDialog, HandsTheFocusOnFromAControlThatItDisables)
         const auto first = dialog.Item(IDC_SAMPLE_FIRST);
         const auto second = dialog.Item(IDC_SAMPLE_SECOND);
         first.Focus();
-        second.Enable(false);
+        dialog.EnableGroup(std::array{IDC_SAMPLE_SECOND}, false);
         EXPECT_TRUE(first.HasFocus());
-        second.Enable();
+        dialog.EnableGroup(std::array{IDC_SAMPLE_SECOND}, true);
+        EXPECT_TRUE(second.IsEnabled());
         const std::pair<int, HWND> steps[] = {{IDC_SAMPLE_FIRST, second.Handle()},
                                               {IDC_SAMPLE_SECOND, dialog.Item(IDOK).Handle()},
                                               {IDOK, dialog.Handle()}};
         for (const auto& [id, focus] : steps) {
-            dialog.Item(id).Enable(false);
+            dialog.EnableGroup(std::array{id}, false);
+            EXPECT_FALSE(dialog.Item(id).IsEnabled()) << id;
             EXPECT_EQ(GetFocus(), focus) << id;
+        }
+        dialog.End(IDCANCEL);
+    });
+}
+
+// Control by control, the focus would run through every control of the set before it left it.
+TEST_F(ModalDialog, MovesTheFocusOnceOutOfASetThatItDisables)
+{
+    SampleDialog dialog(owner.Handle());
+    dialog.Run([&] {
+        const std::pair<std::vector<int>, HWND> cases[] = {
+            {{IDC_SAMPLE_FIRST, IDC_SAMPLE_SECOND}, dialog.Item(IDOK).Handle()},
+            {{IDC_SAMPLE_FIRST, IDC_SAMPLE_SECOND, IDOK}, dialog.Handle()},
+            {{IDOK, IDC_SAMPLE_FIRST}, dialog.Item(IDC_SAMPLE_SECOND).Handle()},
+        };
+        for (const auto& [ids, focus] : cases) {
+            dialog.EnableGroup(std::array{IDC_SAMPLE_FIRST, IDC_SAMPLE_SECOND, IDOK}, true);
+            dialog.Item(IDC_SAMPLE_FIRST).Focus();
+            const FocusChanges changes;
+            dialog.EnableGroup(ids, false);
+            EXPECT_EQ(GetFocus(), focus) << ids.size();
+            EXPECT_EQ(changes.Gained, 1) << ids.size();
+            EXPECT_EQ(changes.Lost, 1) << ids.size();
         }
         dialog.End(IDCANCEL);
     });
