@@ -58,14 +58,22 @@ struct EffectClass {
 };
 
 constexpr EffectClass kClasses[] = {
-    {EFFECT_CLASS_NONE, {1000, 1001}},     {EFFECT_CLASS_WIPE, {2000, 2554}},
-    {EFFECT_CLASS_WIPERECT, {3000, 3005}}, {EFFECT_CLASS_WIPECIRCLE, {4000, 4029}},
-    {EFFECT_CLASS_PUSH, kPushStyles},      {EFFECT_CLASS_SLIDE, {6000, 6525}},
-    {EFFECT_CLASS_ROLL, {7000, 7263}},     {EFFECT_CLASS_ROTATE, {8000, 8259}},
-    {EFFECT_CLASS_ZOOM, {9000, 9001}},     {EFFECT_CLASS_DRIP, {10000, 10003}},
-    {EFFECT_CLASS_BLIND, {11000, 11006}},  {EFFECT_CLASS_RANDOM, {12000, 12009}},
-    {EFFECT_CLASS_CHECK, {13000, 13007}},  {EFFECT_CLASS_BLOCKS, {14000, 14007}},
-    {EFFECT_CLASS_CIRCLE, kCircleStyles},  {EFFECT_CLASS_ELLIPSE, kEllipseStyles},
+    {EFFECT_CLASS_NONE, kNoneStyles},
+    {EFFECT_CLASS_WIPE, kWipeStyles},
+    {EFFECT_CLASS_WIPERECT, kRectangleWipeStyles},
+    {EFFECT_CLASS_WIPECIRCLE, kCircleWipeStyles},
+    {EFFECT_CLASS_PUSH, kPushStyles},
+    {EFFECT_CLASS_SLIDE, kSlideStyles},
+    {EFFECT_CLASS_ROLL, kRollStyles},
+    {EFFECT_CLASS_ROTATE, kRotateStyles},
+    {EFFECT_CLASS_ZOOM, kZoomStyles},
+    {EFFECT_CLASS_DRIP, kDripStyles},
+    {EFFECT_CLASS_BLIND, kBlindStyles},
+    {EFFECT_CLASS_RANDOM, kRandomStyles},
+    {EFFECT_CLASS_CHECK, kCheckStyles},
+    {EFFECT_CLASS_BLOCKS, kBlockStyles},
+    {EFFECT_CLASS_CIRCLE, kCircleStyles},
+    {EFFECT_CLASS_ELLIPSE, kEllipseStyles},
 };
 
 // The names of the styles run on from one class to the next.

@@ -1,13 +1,12 @@
 #include "dialogs/preview/animated_dialog.h"
 
-#include "dialogs/frame/control_layout.h"
+#include "engine/effects/style_numbers.h"
 
 #include <algorithm>
 #include <array>
 
 namespace {
 
-constexpr int kWandStyles[] = {2000, 2001, 2002, 2003, 2060, 2111, 2218, 2293};
 constexpr int kPageStep = 10;
 
 int ScrolledValue(int value, const wnd::ScrollRequest& request, wnd::Range range)
@@ -66,7 +65,7 @@ void AnimatedDialog::LoadEffectValues()
 
 void AnimatedDialog::UpdateEffectControls()
 {
-    const bool hasWand = std::ranges::count(kWandStyles, *effectStyle_) != 0;
+    const bool hasWand = std::ranges::count(kWandOfferedStyles, *effectStyle_) != 0;
     EnableGroup(IdsOf({&traits_.WandRow, 1}), hasWand && !IsPlaying());
     EnableGroup(std::array{traits_.TransparentColorId}, *transparent_ != FALSE);
 }
