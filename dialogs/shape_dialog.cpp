@@ -111,9 +111,9 @@ bool CQXShapeDlg::TakeHostChanges(std::span<const std::byte> before)
 
 void CQXShapeDlg::EnableControls() const
 {
-    constexpr UINT kInnerBevel = SHAPE_INNERSTYLE | SHAPE_INNER_HILITE_SHADOW | SHAPE_INNERWIDTH;
     EnableGroup(std::array{IDC_SHAPE_BROWSE}, HasTiledBackground());
-    EnableControlGroups(*this, kGroups, kInnerBevel, HasInnerBevel(settings_.ShapeStyle) ? kInnerBevel : 0);
+    DlgEnableControlRange(*this, IDC_SHAPE_INNER_STYLE_LABEL, IDC_SHAPE_INNER_SHADOW,
+                          HasInnerBevel(settings_.ShapeStyle));
 }
 
 bool CQXShapeDlg::HandleMessage(wnd::Message& message)

@@ -2,7 +2,9 @@
 
 #include "platform/gdi/geometry.h"
 
+#include <algorithm>
 #include <map>
+#include <numeric>
 #include <set>
 
 namespace {
@@ -29,6 +31,13 @@ void DlgMoveControl(wnd::WindowRef dialog, int id, int dx, int dy)
     if (dx == 0 && dy == 0) return;
     const auto control = dialog.Item(id);
     control.SetBounds(gdi::Moved(control.Bounds(), {dx, dy}), false);
+}
+
+void DlgEnableControlRange(const wnd::Dialog& dialog, int firstId, int lastId, bool enable)
+{
+    std::vector<int> ids(static_cast<std::size_t>(std::max(lastId - firstId + 1, 0)));
+    std::iota(ids.begin(), ids.end(), firstId);
+    dialog.EnableGroup(ids, enable);
 }
 
 void ShowControlGroups(wnd::WindowRef dialog, std::span<const ControlGroup> column, UINT uiFlags)

@@ -13,6 +13,9 @@
 // Without repainting.
 void DlgMoveControl(wnd::WindowRef dialog, int id, int dx, int dy);
 
+// The last id is included. A focus inside the range moves once, out of it.
+void DlgEnableControlRange(const wnd::Dialog& dialog, int firstId, int lastId, bool enable);
+
 // Controls that a template hides, and that any one of the flags shows.
 struct ControlGroup {
     UINT Flags;
