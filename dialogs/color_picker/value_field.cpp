@@ -70,6 +70,14 @@ void CQXValueCombo::SetValueRange(wnd::Range range)
 {
     range_ = range;
     ApplyRange();
+    NumberSpin.SetSpinPos(CurrentValue);
+}
+
+void CQXValueCombo::SetValueRange(wnd::Range range, int value)
+{
+    range_ = range;
+    ApplyRange();
+    SetValue(value);
 }
 
 void CQXValueCombo::ClampValue()
@@ -221,13 +229,13 @@ bool CQXValueCombo::CreateChildren(int margin)
     const auto quiet = IgnoreControls();
     NumberSpin.Send(UDM_SETBUDDY, NumberEdit.Handle());
     ApplyRange();
+    NumberSpin.SetSpinPos(CurrentValue);
     return true;
 }
 
 void CQXValueCombo::ApplyRange()
 {
     NumberSpin.SetSpinRange(range_);
-    NumberSpin.SetSpinPos(CurrentValue);
     NumberEdit.AsEdit().LimitText(TextLimit(range_));
     NumberEdit.SetAllowNegative(range_.Min < 0 || range_.Max < 0);
 }

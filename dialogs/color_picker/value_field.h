@@ -37,6 +37,8 @@ public:
     int SettledValue() const;
     void SetValue(int value);
     void SetValueRange(wnd::Range range);
+    // Both at once, which changes the text once.
+    void SetValueRange(wnd::Range range, int value);
     void ClampValue();
     // What leaving the edit does: ClampValue, an empty edit shows the minimum, and any other text the number
     // that it reads as.
@@ -64,6 +66,7 @@ private:
 
     // The margin is left free to the right of the spin.
     bool CreateChildren(int margin);
+    // All but the spin's position.
     void ApplyRange();
     void Notify(UINT code);
     // Even while the spin is pressed.

@@ -41,8 +41,7 @@ void ValueRow::SetDisplay(const wnd::Dialog& dialog, const ValueDisplay& display
     const ColorValues values = display.ValuesOf(color);
     for (int index = 0; index < kValueCount; ++index) {
         const DisplayComponent& component = display.Components[index];
-        fields_[index].SetValueRange(component.Range());
-        fields_[index].SetValue(values[index]);
+        fields_[index].SetValueRange(component.Range(), values[index]);
         Label(index).SetText(component.Label ? component.Label : "");
     }
 }
