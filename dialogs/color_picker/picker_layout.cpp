@@ -57,9 +57,11 @@ bool CQXColorPickerDlg::CreateModels()
 {
     const RECT area = Item(IDC_PICKER_MODEL_AREA).Bounds();
     for (const Model& model : models_) {
-        if (!model.Control->CreateCtrlWindow(area, Handle(), model.Kind->ControlId, params_.Color))
+        // Those that do not show are made hidden: hiding each afterwards would cost a trip to the window
+        // server.
+        if (!model.Control->CreateCtrlWindow(area, Handle(), model.Kind->ControlId, params_.Color,
+                                             &model == CurrentModel))
             return false;
-        model.Control->Show(&model == CurrentModel);
     }
     return true;
 }

@@ -33,11 +33,12 @@ CQXColorModel::CQXColorModel(int width, int height, const Description& descripti
     Picture.EnableRegionPaint(description.Shape != PictureShape::Field);
 }
 
-bool CQXColorModel::CreateCtrlWindow(const RECT& place, HWND parent, int id, COLORREF color)
+bool CQXColorModel::CreateCtrlWindow(const RECT& place, HWND parent, int id, COLORREF color, bool visible)
 {
     const wnd::CreateParams params{.Parent = parent,
                                    .Id = id,
                                    .Bounds = gdi::RectAt(gdi::TopLeft(place), Size),
+                                   .Style = WS_CHILD | (visible ? WS_VISIBLE : 0u),
                                    .ExStyle = WS_EX_STATICEDGE};
     if (!parent || !Create(description_.Class, params)) return false;
     TakeColor(RgbOf(color));

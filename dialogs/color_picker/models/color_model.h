@@ -30,8 +30,8 @@ inline wnd::WindowClass ModelClass(const char* name) { return {name, CS_DBLCLKS,
 // picture, which they copy; given none or an empty one, they render their own.
 class CQXColorModel : public wnd::Window {
 public:
-    // Only the top-left corner of `place` counts. The window is visible, and nothing is notified.
-    bool CreateCtrlWindow(const RECT& place, HWND parent, int id, COLORREF color);
+    // Only the top-left corner of `place` counts. Nothing is notified.
+    bool CreateCtrlWindow(const RECT& place, HWND parent, int id, COLORREF color, bool visible = true);
 
     // Takes a colour of any space, and notifies also when it is the one shown.
     void SetColor(const ColorRecord& color);
