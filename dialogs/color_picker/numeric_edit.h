@@ -21,6 +21,8 @@ public:
     void SetIntValue(int value) const;
     // Leaves the caret after it.
     void ReplaceText(const std::string& text) const;
+    // With nothing selected, and in view.
+    void PlaceCaret(int place) const;
 
     wnd::Edit AsEdit() const { return static_cast<wnd::Edit>(Handle()); }
 
@@ -39,7 +41,6 @@ private:
     // Moves the text's minus sign to its front, or adds one there.
     void PutMinusFirst(int caret) const;
     bool AcceptsPaste(const std::string& pasted) const;
-    void PlaceCaret(int place) const;
 
     bool NumericOnly = false;
     bool AllowNegative = false;

@@ -38,6 +38,7 @@ private:
     bool CreateModels();
     bool CreateColorList();
     void FillDisplayCombo();
+    const ValueDisplay& StartingDisplay() const;
     void ShowParts();
     void RecenterButtons();
 

@@ -27,6 +27,7 @@ void CQXColorPickerDlg::DoDataExchange(wnd::DataExchange& exchange)
     exchange.Control(IDC_PICKER_MODEL_BUTTON, ModelButton);
     exchange.Control(IDC_PICKER_OLD_COLOR, oldSwatch_);
     exchange.Control(IDC_PICKER_NEW_COLOR, newSwatch_);
+    ValueFields.Preset(StartingDisplay(), CurrentColor());
     ValueFields.Bind(exchange);
 }
 
@@ -44,8 +45,7 @@ bool CQXColorPickerDlg::OnInitDialog()
     ModelButton.SetSeparator(false);
     ModelButton.SetStyleFlags(BITMAPBUTTON_STYLE_DROPDOWN | BITMAPBUTTON_STYLE_ALTARROW, true);
     FillDisplayCombo();
-    ValueFields.SetDisplay(*this, HasFlag(COLORPICKER_ALL_DISPLAYS) ? SelectedDisplay() : *startingDisplay_,
-                           CurrentColor());
+    ValueFields.SetDisplay(*this, StartingDisplay(), CurrentColor());
     oldSwatch_.SetColor(ColorRefOf(RgbOf(params_.Color)));
     UpdateNewColor();
     ShowParts();
@@ -82,13 +82,23 @@ bool CQXColorPickerDlg::CreateColorList()
 void CQXColorPickerDlg::FillDisplayCombo()
 {
     const wnd::ComboBox list = DisplayCombo();
-    int selection = 0;
+    for (const ValueDisplay& display : ValueDisplays())
+        if (HasFlag(display.Flag))
+            list.Add(DlgLoadKitString(display.StringId), static_cast<LPARAM>(display.Kind));
+    if (HasFlag(COLORPICKER_ALL_DISPLAYS)) list.SelectData(static_cast<LPARAM>(StartingDisplay().Kind));
+}
+
+// The one asked for among those allowed, or else the first allowed; with none allowed, the starting model's.
+const ValueDisplay& CQXColorPickerDlg::StartingDisplay() const
+{
+    if (!HasFlag(COLORPICKER_ALL_DISPLAYS)) return *startingDisplay_;
+    const ValueDisplay* first = nullptr;
     for (const ValueDisplay& display : ValueDisplays()) {
         if (!HasFlag(display.Flag)) continue;
-        const int index = list.Add(DlgLoadKitString(display.StringId), static_cast<LPARAM>(display.Kind));
-        if (display.Flag == params_.DisplayFlag) selection = index;
+        if (display.Flag == params_.DisplayFlag) return display;
+        if (!first) first = &display;
     }
-    list.Select(selection);
+    return *first;
 }
 
 void CQXColorPickerDlg::ShowParts()

@@ -40,6 +40,13 @@ int TextLimit(wnd::Range range)
     return static_cast<int>(digits) + (range.Min < 0 ? 1 : 0) + 1;
 }
 
+// A text without digits is 0.
+int NumberIn(const std::string& text)
+{
+    constexpr int kDecimal = 10;
+    return static_cast<int>(std::strtol(text.c_str(), nullptr, kDecimal));
+}
+
 } // namespace
 
 bool CQXValueCombo::CreateCtrlWindow(HWND parent, const RECT& bounds, int id, UINT notifyFlags)
@@ -48,22 +55,35 @@ bool CQXValueCombo::CreateCtrlWindow(HWND parent, const RECT& bounds, int id, UI
     return Create(kClass, {.Parent = parent, .Id = id, .Bounds = bounds, .ExStyle = WS_EX_CONTROLPARENT});
 }
 
-int CQXValueCombo::GetValue() const
-{
-    constexpr int kDecimal = 10;
-    return std::strtol(NumberEdit.Text().c_str(), nullptr, kDecimal);
-}
+int CQXValueCombo::GetValue() const { return NumberIn(NumberEdit.Text()); }
 
 int CQXValueCombo::SettledValue() const
 {
-    if (NumberEdit.Text().empty()) return range_.Min;
-    return std::max(range_.Min, std::min(GetValue(), range_.Max));
+    // The text is read once: each read is a message through the edit's two subclasses.
+    const std::string text = NumberEdit.Text();
+    if (text.empty()) return range_.Min;
+    return std::max(range_.Min, std::min(NumberIn(text), range_.Max));
 }
 
+// Each change of a window's text costs a trip to the window server, so the same text is left as it is.
 void CQXValueCombo::SetValue(int value)
 {
-    NumberEdit.ReplaceText(std::to_string(value));
+    const std::string text = std::to_string(value);
+    if (NumberEdit.Text() != text) {
+        NumberEdit.ReplaceText(text);
+    } else {
+        // What the edit's report of the change would have done: the range may have moved under the number.
+        OnEditChange();
+        NumberEdit.PlaceCaret(static_cast<int>(text.size()));
+    }
     NumberSpin.SetSpinPos(value);
+}
+
+void CQXValueCombo::Preset(wnd::Range range, int value)
+{
+    if (Handle()) return;
+    range_ = range;
+    CurrentValue = value;
 }
 
 void CQXValueCombo::SetValueRange(wnd::Range range)
@@ -209,12 +229,16 @@ bool CQXValueCombo::CreateChildren(int margin)
     const RECT client = ClientRect();
     spinSize_ = {SpinWidth() + margin, client.bottom};
     const int spinLeft = client.right - spinSize_.cx;
+    // With its number already, which the spin then finds there: each change of a window's text afterwards
+    // costs a trip to the window server.
+    const std::string text = std::to_string(CurrentValue);
     const bool created =
         NumberEdit.Create(WC_EDITA, {.Parent = Handle(),
                                      .Id = kEditId,
                                      .Bounds = {0, 0, spinLeft, client.bottom},
                                      .Style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL,
-                                     .ExStyle = WS_EX_CLIENTEDGE}) &&
+                                     .ExStyle = WS_EX_CLIENTEDGE,
+                                     .Text = text.c_str()}) &&
         NumberSpin.Create(UPDOWN_CLASSA, {.Parent = Handle(),
                                           .Id = kSpinId,
                                           .Bounds = {spinLeft, 0, client.right - margin, client.bottom},

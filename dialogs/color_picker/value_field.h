@@ -39,6 +39,8 @@ public:
     void SetValueRange(wnd::Range range);
     // Both at once, which changes the text once.
     void SetValueRange(wnd::Range range, int value);
+    // Before the window is made: what it starts with, so that its edit is made with that number.
+    void Preset(wnd::Range range, int value);
     void ClampValue();
     // What leaving the edit does: ClampValue, an empty edit shows the minimum, and any other text the number
     // that it reads as.

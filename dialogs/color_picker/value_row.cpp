@@ -14,6 +14,13 @@ constexpr int kLabelIds[kValueCount] = {IDC_PICKER_LABEL_1, IDC_PICKER_LABEL_2, 
 
 auto ValueRow::Mute() { return MuteNotifications(*this); }
 
+void ValueRow::Preset(const ValueDisplay& display, const ColorRecord& color)
+{
+    const ColorValues values = display.ValuesOf(color);
+    for (int index = 0; index < kValueCount; ++index)
+        fields_[index].Preset(display.Components[index].Range(), values[index]);
+}
+
 void ValueRow::Bind(wnd::DataExchange& exchange)
 {
     for (int index = 0; index < kValueCount; ++index)

@@ -11,6 +11,8 @@
 // Only the user's changes are notified, and those made with a spin only at its release.
 class ValueRow {
 public:
+    // Before Bind, the display that the row will start with, which saves each field a change of its text.
+    void Preset(const ValueDisplay& display, const ColorRecord& color);
     void Bind(wnd::DataExchange& exchange);
     void Show(bool show) const;
     // The fields are disabled from the next display on.

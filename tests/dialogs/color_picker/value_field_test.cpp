@@ -136,6 +136,24 @@ TEST_F(ValueField, LimitsItsTextByItsRange)
     }
 }
 
+// Given the number that it shows already, as one typed beyond the old range, the field reports it and puts
+// the caret after it as it does for a new text.
+TEST_F(ValueField, TakesTheNumberThatItShowsAsANewOne)
+{
+    edit.Focus();
+    edit.SelectAll();
+    Type("300");
+    EXPECT_THAT(TakeReports(), ElementsAre(Report{kChange, 3}, Report{kChange, 30}, Report{kChange, 255}));
+    edit.SelectAll();
+    field.SetValueRange({0, 999}, 300);
+    EXPECT_EQ(edit.Text(), "300");
+    EXPECT_THAT(edit.Selection(), testing::FieldsAre(3, 3));
+    EXPECT_THAT(TakeReports(), ElementsAre(Report{kChange, 300}));
+    host.Focus();
+    EXPECT_EQ(edit.Text(), "300");
+    EXPECT_THAT(TakeReports(), ElementsAre(Report{kEditEnd, 300}));
+}
+
 // The text stays as typed until the field is left.
 TEST_F(ValueField, ReportsWhatLeavingWouldGiveAsItIsTypedAndClampsTheTextWhenLeft)
 {
