@@ -8,10 +8,17 @@ namespace {
 
 constexpr ControlText kStandardButtons[] = {{IDOK, IDS_OK}, {IDCANCEL, IDS_CANCEL}, {IDHELP, IDS_HELP}};
 
+// A window's text is kept by the window server as well: writing it costs a trip there, and reading it does
+// not. Most templates hold the kit's texts already.
+void SetChangedText(wnd::WindowRef window, const std::string& text)
+{
+    if (window.Text() != text) window.SetText(text);
+}
+
 void SetControlTexts(wnd::WindowRef dialog, std::span<const ControlText> controls)
 {
     for (const ControlText& control : controls)
-        dialog.Item(control.ControlId).SetText(DlgLoadKitString(control.StringId));
+        SetChangedText(dialog.Item(control.ControlId), DlgLoadKitString(control.StringId));
 }
 
 } // namespace
@@ -28,7 +35,7 @@ std::string DlgLoadKitString(UINT stringId)
 
 void SetKitTexts(wnd::WindowRef dialog, UINT captionId, std::span<const ControlText> controls)
 {
-    dialog.SetText(DlgLoadKitString(captionId));
+    SetChangedText(dialog, DlgLoadKitString(captionId));
     SetControlTexts(dialog, kStandardButtons);
     SetControlTexts(dialog, controls);
 }
