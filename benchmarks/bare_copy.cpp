@@ -1,9 +1,11 @@
 #include "benchmarks/bare_copy.h"
 
+#include "platform/gdi/geometry.h"
 #include "platform/window/module.h"
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string_view>
@@ -190,6 +192,11 @@ BareCopy::Control BareCopy::Capture(HWND window)
     GetWindowRect(window, &control.Bounds);
     MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&control.Bounds), 2);
     if (name == WC_COMBOBOXA) {
+        // Made as high as its list drops, as a template gives it; its window is only as high as its edit.
+        RECT dropped{};
+        SendMessageA(window, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
+        control.Bounds.bottom =
+            control.Bounds.top + std::max(gdi::Height(dropped), gdi::Height(control.Bounds));
         control.Items = ItemsOf(window, CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT);
         control.Selection = static_cast<int>(SendMessageA(window, CB_GETCURSEL, 0, 0));
     } else if (name == WC_LISTBOXA) {
