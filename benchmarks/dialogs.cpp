@@ -1,7 +1,7 @@
 #include "benchmarks/bare_copy.h"
 #include "benchmarks/cancel_when_shown.h"
 #include "benchmarks/measure.h"
-#include "dialogs/controls/color_button.h"
+#include "dialogs/color_picker/color_button.h"
 #include "dialogs/effect_dialog.h"
 #include "dialogs/start/entry_points.h"
 #include "libraries/kernel/owners.h"

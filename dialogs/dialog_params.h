@@ -3,7 +3,7 @@
 // of that dialog's enumeration.
 #pragma once
 
-#include "dialogs/help_callback.h"
+#include "dialogs/kit/help_callback.h"
 #include "dialogs/ui_flags.h"
 
 #include <windows.h>

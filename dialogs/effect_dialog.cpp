@@ -1,8 +1,8 @@
 #include "dialogs/effect_dialog.h"
 
-#include "dialogs/controls/kit_texts.h"
-#include "dialogs/frame/control_layout.h"
 #include "dialogs/frame/style_tree.h"
+#include "dialogs/kit/control_layout.h"
+#include "dialogs/kit/kit_texts.h"
 #include "engine/effect_front_ends.h"
 #include "engine/effects/style_numbers.h"
 #include "libraries/dialog_kit/dialog_kit.h"

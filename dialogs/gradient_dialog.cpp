@@ -1,9 +1,9 @@
 #include "dialogs/gradient_dialog.h"
 
-#include "dialogs/controls/kit_texts.h"
-#include "dialogs/frame/control_layout.h"
 #include "dialogs/frame/preview_backdrop.h"
 #include "dialogs/frame/style_tree.h"
+#include "dialogs/kit/control_layout.h"
+#include "dialogs/kit/kit_texts.h"
 #include "engine/gradient_painter.h"
 #include "libraries/dialog_kit/dialog_kit.h"
 #include "resources/gradient_dialog_ids.h"

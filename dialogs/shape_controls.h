@@ -1,10 +1,10 @@
 // The Shape dialog's controls: their texts, the flags that show them and the settings that they edit.
 #pragma once
 
-#include "dialogs/controls/kit_texts.h"
 #include "dialogs/dialog_params.h"
-#include "dialogs/frame/control_layout.h"
 #include "dialogs/frame/style_tree.h"
+#include "dialogs/kit/control_layout.h"
+#include "dialogs/kit/kit_texts.h"
 #include "libraries/dialog_kit/dialog_kit.h"
 #include "resources/shape_dialog_ids.h"
 

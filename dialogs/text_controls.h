@@ -1,8 +1,8 @@
 // The Text dialog's controls: their texts, the flags that show them and the styles that enable them.
 #pragma once
 
-#include "dialogs/controls/kit_texts.h"
-#include "dialogs/frame/control_layout.h"
+#include "dialogs/kit/control_layout.h"
+#include "dialogs/kit/kit_texts.h"
 #include "dialogs/ui_flags.h"
 #include "engine/text_painter.h"
 #include "libraries/dialog_kit/dialog_kit.h"

@@ -1,10 +1,10 @@
 #include "dialogs/transition_dialog.h"
 
-#include "dialogs/controls/kit_texts.h"
 #include "dialogs/effect_dialog.h"
-#include "dialogs/frame/control_layout.h"
 #include "dialogs/frame/preview_backdrop.h"
 #include "dialogs/gradient_dialog.h"
+#include "dialogs/kit/control_layout.h"
+#include "dialogs/kit/kit_texts.h"
 #include "engine/effect_front_ends.h"
 #include "engine/gradient_painter.h"
 #include "libraries/dialog_kit/dialog_kit.h"

@@ -2,8 +2,8 @@
 // its own.
 #include "dialogs/color_picker/picker_dialog.h"
 
+#include "dialogs/color_picker/models/muted_notifications.h"
 #include "dialogs/color_picker/picker_menus.h"
-#include "dialogs/controls/muted_notifications.h"
 #include "platform/gdi/palettes.h"
 #include "resources/color_picker_ids.h"
 

@@ -6,9 +6,9 @@
 #include "dialogs/color_picker/model_kinds.h"
 #include "dialogs/color_picker/picker_params.h"
 #include "dialogs/color_picker/value_row.h"
-#include "dialogs/controls/base_dialog.h"
 #include "dialogs/controls/bitmap_button.h"
-#include "dialogs/controls/dialog_units.h"
+#include "dialogs/kit/base_dialog.h"
+#include "dialogs/kit/dialog_units.h"
 #include "libraries/kernel/owners.h"
 
 #include <windows.h>

@@ -1,7 +1,7 @@
 // How the colour picker opens: its controls are made, filled, and shown as its flags ask.
 #include "dialogs/color_picker/picker_dialog.h"
-#include "dialogs/controls/kit_texts.h"
-#include "dialogs/frame/control_layout.h"
+#include "dialogs/kit/control_layout.h"
+#include "dialogs/kit/kit_texts.h"
 #include "platform/gdi/palettes.h"
 #include "resources/color_picker_ids.h"
 

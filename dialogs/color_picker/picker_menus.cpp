@@ -3,7 +3,7 @@
 #include "dialogs/color_picker/model_kinds.h"
 #include "dialogs/color_picker/picker_params.h"
 #include "dialogs/color_picker/value_displays.h"
-#include "dialogs/controls/kit_texts.h"
+#include "dialogs/kit/kit_texts.h"
 #include "resources/color_picker_ids.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "dialogs/color_picker/value_field.h"
 
-#include "dialogs/controls/dialog_units.h"
+#include "dialogs/kit/dialog_units.h"
 #include "platform/gdi/geometry.h"
 
 #include <algorithm>

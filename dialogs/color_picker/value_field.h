@@ -1,9 +1,9 @@
 // A number within a range, which the user types, steps or drags: a numeric edit with a spin button beside it.
 #pragma once
 
+#include "dialogs/color_picker/models/muted_notifications.h"
 #include "dialogs/color_picker/numeric_edit.h"
 #include "dialogs/color_picker/spin_button.h"
-#include "dialogs/controls/muted_notifications.h"
 #include "dialogs/controls/value_notify.h"
 #include "platform/gdi/handles.h"
 #include "platform/window/controls.h"

@@ -1,7 +1,7 @@
 // The image viewer's window, image and painting. Its mouse handling has a file of its own.
 #include "dialogs/controls/image_viewer.h"
 
-#include "dialogs/controls/kit_texts.h"
+#include "dialogs/kit/kit_texts.h"
 #include "libraries/dialog_kit/dialog_kit.h"
 #include "libraries/kernel/owners.h"
 #include "platform/gdi/blit.h"

@@ -1,6 +1,6 @@
 #include "dialogs/frame/fill_image.h"
 
-#include "dialogs/controls/kit_texts.h"
+#include "dialogs/kit/kit_texts.h"
 #include "libraries/file_dialog/owners.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // all zeros while it has no pixels, so it is always filled in place.
 #pragma once
 
-#include "dialogs/controls/base_dialog.h"
+#include "dialogs/kit/base_dialog.h"
 #include "libraries/kernel/owners.h"
 
 #include <windows.h>

@@ -1,7 +1,7 @@
 #include "dialogs/frame/option_dialog.h"
 
-#include "dialogs/frame/control_layout.h"
 #include "dialogs/frame/neutral_paint.h"
+#include "dialogs/kit/control_layout.h"
 #include "libraries/kernel/owners.h"
 #include "platform/gdi/geometry.h"
 #include "platform/scoped_value.h"

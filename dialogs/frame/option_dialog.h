@@ -2,10 +2,10 @@
 // place and button, and colour buttons and number edits that edit a field.
 #pragma once
 
-#include "dialogs/controls/base_dialog.h"
-#include "dialogs/controls/color_button.h"
+#include "dialogs/color_picker/color_button.h"
 #include "dialogs/frame/number_edits.h"
 #include "dialogs/frame/preview_picture.h"
+#include "dialogs/kit/base_dialog.h"
 #include "libraries/result_codes.h"
 #include "platform/window/controls.h"
 

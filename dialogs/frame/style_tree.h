@@ -1,7 +1,7 @@
 // The tree in which a style is chosen: a root for each class on offer, with its styles under it.
 #pragma once
 
-#include "dialogs/controls/kit_texts.h"
+#include "dialogs/kit/kit_texts.h"
 #include "platform/window/controls.h"
 
 #include <windows.h>

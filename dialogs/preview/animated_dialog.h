@@ -2,9 +2,9 @@
 // transparency, and a preview that plays the effect.
 #pragma once
 
-#include "dialogs/frame/control_layout.h"
 #include "dialogs/frame/option_dialog.h"
 #include "dialogs/frame/private_messages.h"
+#include "dialogs/kit/control_layout.h"
 #include "dialogs/preview/animated_preview.h"
 #include "dialogs/preview/effect_fields.h"
 #include "libraries/kernel/owners.h"

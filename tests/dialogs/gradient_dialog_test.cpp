@@ -1,5 +1,5 @@
-#include "dialogs/controls/kit_texts.h"
 #include "dialogs/gradient_dialog.h"
+#include "dialogs/kit/kit_texts.h"
 #include "dialogs/start/entry_points.h"
 #include "engine/gradient_painter.h"
 #include "resources/gradient_dialog_ids.h"

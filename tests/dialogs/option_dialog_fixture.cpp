@@ -1,6 +1,6 @@
 #include "tests/dialogs/option_dialog_fixture.h"
 
-#include "dialogs/controls/color_button.h"
+#include "dialogs/color_picker/color_button.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 // The host's side of an option dialog: an owner window, an image, a help callback and a status callback.
 #pragma once
 
-#include "dialogs/help_callback.h"
+#include "dialogs/kit/help_callback.h"
 #include "libraries/dialog_kit/dialog_kit.h"
 #include "libraries/kernel/owners.h"
 #include "platform/window/window.h"

@@ -1,4 +1,4 @@
-#include "dialogs/controls/kit_texts.h"
+#include "dialogs/kit/kit_texts.h"
 #include "dialogs/start/entry_points.h"
 #include "engine/shape_painter.h"
 #include "resources/shape_dialog_ids.h"

@@ -1,4 +1,4 @@
-#include "dialogs/controls/kit_texts.h"
+#include "dialogs/kit/kit_texts.h"
 #include "dialogs/start/entry_points.h"
 #include "engine/text_painter.h"
 #include "platform/gdi/handles.h"

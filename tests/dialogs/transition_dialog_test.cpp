@@ -1,4 +1,4 @@
-#include "dialogs/controls/kit_texts.h"
+#include "dialogs/kit/kit_texts.h"
 #include "dialogs/start/entry_points.h"
 #include "resources/effect_dialog_ids.h"
 #include "resources/gradient_dialog_ids.h"

@@ -1,7 +1,7 @@
 #include "dialogs/color_picker/models/color_model.h"
 
 #include "dialogs/color_picker/models/model_pictures.h"
-#include "dialogs/controls/dialog_units.h"
+#include "dialogs/kit/dialog_units.h"
 #include "platform/gdi/frames.h"
 #include "platform/window/paint_dc.h"
 

@@ -4,7 +4,7 @@
 
 #include "dialogs/color_picker/models/color_record.h"
 #include "dialogs/color_picker/models/model_layout.h"
-#include "dialogs/controls/muted_notifications.h"
+#include "dialogs/color_picker/models/muted_notifications.h"
 #include "engine/bitmap_object.h"
 #include "libraries/kernel/owners.h"
 #include "platform/window/window.h"

@@ -2,7 +2,7 @@
 // the other two slant down, one to each side.
 #pragma once
 
-#include "dialogs/controls/plane_geometry.h"
+#include "dialogs/color_picker/models/plane_geometry.h"
 
 #include <windows.h>
 

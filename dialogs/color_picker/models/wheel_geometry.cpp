@@ -1,6 +1,6 @@
 #include "dialogs/color_picker/models/wheel_geometry.h"
 
-#include "dialogs/controls/plane_geometry.h"
+#include "dialogs/color_picker/models/plane_geometry.h"
 #include "platform/gdi/geometry.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // What the Paint Effect and Transition dialogs do alike, tried on both.
 #include "dialogs/frame/private_messages.h"
-#include "dialogs/help_callback.h"
+#include "dialogs/kit/help_callback.h"
 #include "dialogs/preview/animated_preview.h"
 #include "dialogs/start/entry_points.h"
 #include "engine/effects/steps.h"

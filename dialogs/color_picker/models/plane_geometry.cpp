@@ -1,4 +1,4 @@
-#include "dialogs/controls/plane_geometry.h"
+#include "dialogs/color_picker/models/plane_geometry.h"
 
 #include "platform/gdi/geometry.h"
 

@@ -1,4 +1,4 @@
-#include "dialogs/controls/base_dialog.h"
+#include "dialogs/kit/base_dialog.h"
 
 #include "libraries/dialog_kit/dialog_kit.h"
 

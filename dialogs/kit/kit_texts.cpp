@@ -1,4 +1,4 @@
-#include "dialogs/controls/kit_texts.h"
+#include "dialogs/kit/kit_texts.h"
 
 #include "libraries/dialog_kit/dialog_kit.h"
 

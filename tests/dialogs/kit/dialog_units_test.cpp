@@ -1,4 +1,4 @@
-#include "dialogs/controls/dialog_units.h"
+#include "dialogs/kit/dialog_units.h"
 #include "libraries/result_codes.h"
 #include "platform/unique_handle.h"
 #include "resources/gradient_dialog_ids.h"

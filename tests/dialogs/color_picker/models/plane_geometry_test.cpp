@@ -1,4 +1,4 @@
-#include "dialogs/controls/plane_geometry.h"
+#include "dialogs/color_picker/models/plane_geometry.h"
 #include "tests/support/printers.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "dialogs/frame/control_layout.h"
+#include "dialogs/kit/control_layout.h"
 #include "platform/window/module.h"
 #include "tests/support/import_hook.h"
 

@@ -1,4 +1,4 @@
-#include "dialogs/frame/control_layout.h"
+#include "dialogs/kit/control_layout.h"
 
 #include "platform/gdi/geometry.h"
 

@@ -1,4 +1,4 @@
-#include "dialogs/controls/color_button.h"
+#include "dialogs/color_picker/color_button.h"
 
 #include "dialogs/color_picker/picker_dialog.h"
 #include "platform/gdi/frames.h"

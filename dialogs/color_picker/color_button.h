@@ -3,7 +3,7 @@
 
 #include "dialogs/controls/bitmap_button.h"
 #include "dialogs/controls/value_notify.h"
-#include "dialogs/help_callback.h"
+#include "dialogs/kit/help_callback.h"
 
 #include <windows.h>
 

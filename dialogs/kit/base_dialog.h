@@ -1,7 +1,7 @@
 // A dialog that takes its font and texts from the dialog kit and passes requests for help to a callback.
 #pragma once
 
-#include "dialogs/help_callback.h"
+#include "dialogs/kit/help_callback.h"
 #include "platform/window/dialog.h"
 
 #include <windows.h>

@@ -1,4 +1,4 @@
-#include "dialogs/controls/color_button.h"
+#include "dialogs/color_picker/color_button.h"
 #include "libraries/dialog_kit/dialog_kit.h"
 #include "platform/scope_exit.h"
 #include "resources/color_picker_ids.h"
