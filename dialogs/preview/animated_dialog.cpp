@@ -53,9 +53,9 @@ void AnimatedDialog::LoadEffectValues()
 {
     const auto quiet = IgnoreControls();
     for (const ValueRow& row : rows_) {
-        if (Item(row.Controls.EditId).IsShown() && !row.Range.Contains(*row.Field)) *row.Field = row.Default;
+        if (Item(row.Controls.EditId).IsShown()) row.Number.Repair(*row.Field);
         const auto bar = Item<wnd::ScrollBar>(row.Controls.BarId);
-        bar.SetRange(row.Range);
+        bar.SetRange(row.Number.Range);
         bar.SetPosition(*row.Field);
         Numbers().ShowHeld(row.Controls.EditId);
     }
@@ -91,9 +91,10 @@ void AnimatedDialog::OnHScroll(const wnd::ScrollRequest& request)
     if (request.Code == SB_ENDSCROLL) preview_.OnControlReleased();
 
     const auto edit = Item<wnd::Edit>(row->Controls.EditId);
-    const auto typed = edit.NumberIn(row->Range);
+    const wnd::Range range = row->Number.Range;
+    const auto typed = edit.NumberIn(range);
     if (!typed) return;
-    const int value = std::clamp(ScrolledValue(*typed, request, row->Range), row->Range.Min, row->Range.Max);
+    const int value = std::clamp(ScrolledValue(*typed, request, range), range.Min, range.Max);
     // The edit's report of its change does the rest.
     if (value != *typed) edit.SetSigned(value);
 }

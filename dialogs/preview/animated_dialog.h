@@ -36,9 +36,8 @@ class AnimatedDialog : public OptionDialog, protected AnimatedPreview::Stage {
 protected:
     struct ValueRow {
         ValueControls Controls;
-        wnd::Range Range;
+        EffectNumber Number;
         int* Field;
-        int Default; // in place of a number out of the range
     };
 
     AnimatedDialog(const AnimatedDialogTraits& traits, RequestDuringPlay duringPlay, HWND parent);
@@ -51,12 +50,12 @@ protected:
         if ((params.UIFlags & traits_.Dialog.ShowPreviewFlag) && !krn::HasPixels(params.Bitmap))
             return RESULT_INVALID_BITMAP;
         RepairEffectFields(params);
-        rows_ = {{traits_.Delay, kDelayRange, &params.Delay, kDefaultDelay},
-                 {traits_.Grain, kGrainRange, &params.Grain, kGrainRange.Min},
-                 {traits_.Wand, kWandRange, &params.WandThickness, kWandRange.Min},
-                 {traits_.Passes, kPassesRange, &params.MaxPass, kPassesRange.Min}};
+        rows_ = {{traits_.Delay, kDelayNumber, &params.Delay},
+                 {traits_.Grain, kGrainNumber, &params.Grain},
+                 {traits_.Wand, kWandNumber, &params.WandThickness},
+                 {traits_.Passes, kPassesNumber, &params.MaxPass}};
         for (const ValueRow& row : rows_)
-            Numbers().Bind(row.Controls.EditId, *row.Field, row.Range);
+            Numbers().Bind(row.Controls.EditId, *row.Field, row.Number.Range);
         effectStyle_ = &params.EffectStyle;
         transparent_ = &params.Transparent;
         return Run(params);

@@ -7,12 +7,21 @@
 
 #include <tuple>
 
-inline constexpr wnd::Range kDelayRange{0, 999};
-inline constexpr wnd::Range kGrainRange{1, 256};
-inline constexpr wnd::Range kPassesRange{1, 64};
-inline constexpr wnd::Range kWandRange{0, 256};
-// What a delay out of its range gives way to; the other numbers take the least of theirs.
-inline constexpr int kDefaultDelay = 20;
+// One of the numbers of a paint effect: its range, and what a number out of it gives way to.
+struct EffectNumber {
+    wnd::Range Range;
+    int Default;
+
+    void Repair(int& value) const
+    {
+        if (!Range.Contains(value)) value = Default;
+    }
+};
+
+inline constexpr EffectNumber kDelayNumber{{0, 999}, 20};
+inline constexpr EffectNumber kGrainNumber{{1, 256}, 1};
+inline constexpr EffectNumber kPassesNumber{{1, 64}, 1};
+inline constexpr EffectNumber kWandNumber{{0, 256}, 0};
 
 // References to all eight, so that one record's can be assigned to another's.
 template <typename Params>
@@ -26,10 +35,10 @@ auto EffectFieldsOf(Params& params)
 template <typename Params>
 void RepairEffectFields(Params& params)
 {
-    if (!kDelayRange.Contains(params.Delay)) params.Delay = kDefaultDelay;
-    if (!kGrainRange.Contains(params.Grain)) params.Grain = kGrainRange.Min;
-    if (!kPassesRange.Contains(params.MaxPass)) params.MaxPass = kPassesRange.Min;
-    if (!kWandRange.Contains(params.WandThickness)) params.WandThickness = kWandRange.Min;
+    kDelayNumber.Repair(params.Delay);
+    kGrainNumber.Repair(params.Grain);
+    kPassesNumber.Repair(params.MaxPass);
+    kWandNumber.Repair(params.WandThickness);
 }
 
 // The copy that a preview plays. The host can write any number into the record while it is asked for help,
