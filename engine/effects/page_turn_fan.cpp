@@ -33,6 +33,10 @@ Fan::Fan(const EfxContext& context, Diagonal diagonal, HDC work)
     if (gdi::PlainColorDepth(work) != 0) FindOwners();
 }
 
+double Fan::RimX(double angle) const { return centre_.x + radius_ * std::cos(angle); }
+
+double Fan::RimY(double angle) const { return centre_.y + radius_ * std::sin(angle); }
+
 Fan::Colors Fan::ColorsOf(const PageFrame& frame) const
 {
     // Black beyond the picture, which is also where a crossing that is infinite or not a number lies.
@@ -43,9 +47,6 @@ Fan::Colors Fan::ColorsOf(const PageFrame& frame) const
         return source_.At(context_.SrcX + static_cast<int>(point.X),
                           context_.SrcY + static_cast<int>(point.Y));
     };
-    const auto rimX = [&](double angle) { return centre_.x + radius_ * std::cos(angle); };
-    const auto rimY = [&](double angle) { return centre_.y + radius_ * std::sin(angle); };
-
     Colors colors{};
     for (int degree = 0; degree < kFanDegrees; ++degree) {
         const int angle = firstAngle_ + degree;
@@ -53,8 +54,8 @@ Fan::Colors Fan::ColorsOf(const PageFrame& frame) const
         const double to = Radians(angle + 1);
         PagePoint ahead{};
         PagePoint behind{};
-        if (!EfxPageTurnIntersect(centre_, frame.LeftCorner, rimX(from), rimY(from), Fold::Left, ahead) ||
-            !EfxPageTurnIntersect(centre_, frame.LeftCorner, rimX(to), rimY(to), Fold::Far, behind))
+        if (!EfxPageTurnIntersect(centre_, frame.LeftCorner, RimX(from), RimY(from), Fold::Left, ahead) ||
+            !EfxPageTurnIntersect(centre_, frame.LeftCorner, RimX(to), RimY(to), Fold::Far, behind))
             continue;
         EfxPageTurnOrderPoints(angle, ahead, behind, diagonal_);
         colors[degree] = {true, newColorAt(ahead), newColorAt(behind)};
@@ -68,8 +69,7 @@ void Fan::Draw(HDC dc, const Colors& colors) const
     const gdi::ScopedSelection pen(dc, GetStockObject(DC_PEN));
     const gdi::ScopedSelection brush(dc, GetStockObject(DC_BRUSH));
     const auto rimPoint = [&](double angle) {
-        return POINT{static_cast<int>(centre_.x + radius_ * std::cos(angle)),
-                     static_cast<int>(centre_.y + radius_ * std::sin(angle))};
+        return POINT{static_cast<int>(RimX(angle)), static_cast<int>(RimY(angle))};
     };
     const auto fill = [&](double from, double to, COLORREF color) {
         SetDCPenColor(dc, color);

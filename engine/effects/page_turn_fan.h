@@ -33,6 +33,10 @@ private:
     };
     using Colors = std::array<Wedges, kFanDegrees>;
 
+    // Where the direction at that angle, in radians, meets the circle about the centre that reaches the
+    // corners.
+    double RimX(double angle) const;
+    double RimY(double angle) const;
     Colors ColorsOf(const PageFrame& frame) const;
     void Draw(HDC dc, const Colors& colors) const;
     bool PaintsInMemory(const Colors& colors) const;

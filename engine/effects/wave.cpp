@@ -110,14 +110,15 @@ int PlayWave(EfxWaveParams& wave, void (*buildStrip)(const WorkArea&, const Stri
     const int stripRows = std::clamp(kStripBytes / (width * static_cast<int>(sizeof(Pixel))), 1,
                                      static_cast<int>(gdi::Height(shown)));
     const auto strip = gdi::DibPicture::Make({width, stripRows}, 32);
-    const auto table = krn::AllocateBlock<int>(byColumns ? size.cx : size.cy);
+    const UINT tableSize = byColumns ? size.cx : size.cy;
+    const auto table = krn::AllocateBlock<int>(tableSize);
     // The new picture is there already; only the ripple is lost.
     if (!strip || !table) return RESULT_SUCCESS;
 
     const WorkArea area{size, shown, still->Pixels(), table.get()};
     double phase = 0;
     do {
-        FillTable(wave, phase, std::span(table.get(), byColumns ? size.cx : size.cy));
+        FillTable(wave, phase, std::span(table.get(), tableSize));
         for (int top = shown.top; top < shown.bottom; top += stripRows) {
             const int bottom = std::min<int>(top + stripRows, shown.bottom);
             buildStrip(area, {top, bottom, strip->Pixels()});
