@@ -23,6 +23,16 @@ HTREEITEM AppendClass(wnd::TreeView tree, const ClassTableEntry& styleClass, int
     return found;
 }
 
+// The first style on offer, if any.
+HTREEITEM FirstStyle(wnd::TreeView tree) { return tree.Root() ? tree.FirstChild(tree.Root()) : nullptr; }
+
+// Selects a style's item, whose style `style` becomes.
+void Choose(wnd::TreeView tree, HTREEITEM item, int& style)
+{
+    tree.Select(item);
+    style = static_cast<int>(tree.Data(item));
+}
+
 // Halfway from a button's face to its shadow, as dark as the face is in the classic scheme.
 COLORREF InactiveSelectionColor()
 {
@@ -45,11 +55,10 @@ bool FillStyleTree(wnd::TreeView tree, std::span<const ClassTableEntry> classes,
         if (!(uiFlags & styleClass.ClassFlag)) continue;
         if (const HTREEITEM item = AppendClass(tree, styleClass, style)) selection = item;
     }
-    if (!selection && tree.Root()) selection = tree.FirstChild(tree.Root());
+    if (!selection) selection = FirstStyle(tree);
     tree.Send(WM_SETREDRAW, TRUE);
     if (!selection) return false;
-    tree.Select(selection);
-    style = tree.Data(selection);
+    Choose(tree, selection, style);
     return true;
 }
 
@@ -64,10 +73,7 @@ void SelectStyle(wnd::TreeView tree, int& style)
             return;
         }
     }
-    if (const HTREEITEM first = tree.Root() ? tree.FirstChild(tree.Root()) : nullptr) {
-        tree.Select(first);
-        style = static_cast<int>(tree.Data(first));
-    }
+    if (const HTREEITEM first = FirstStyle(tree)) Choose(tree, first, style);
 }
 
 std::optional<int> SelectedStyle(const NMTREEVIEWA& change)
