@@ -1,5 +1,6 @@
 // Effects against the bare GDI calls that they cannot do without.
 #include "benchmarks/measure.h"
+#include "engine/effects/page_turn_geometry.h"
 #include "engine/paint_effect.h"
 #include "platform/gdi/blit.h"
 #include "tests/support/canvas.h"
@@ -82,14 +83,14 @@ private:
     Canvas frame_{kPictureSize};
 };
 
-// The page turn shows a frame for every 10 pixels of the shorter side, but for the one whose fold would end
-// at the centre.
+// The page turn shows a frame for every 10 pixels of the shorter side, but for the one whose fold ends at the
+// centre.
 int PageTurnFrames(SIZE size)
 {
-    const float across = size.cx > size.cy ? static_cast<float>(size.cx) / size.cy : 1;
+    const PageScale scale = ScaleOfPage(size);
     int frames = 0;
     for (int progress = 0; progress < std::min(size.cx, size.cy); progress += 10)
-        frames += static_cast<int>(std::max<float>(size.cx - progress * across, 0)) != size.cx / 2;
+        frames += EfxPageTurnGeometry(size, progress, scale, Diagonal::Rising).LeftCorner[1].x != size.cx / 2;
     return frames;
 }
 
